@@ -1,0 +1,155 @@
+// The item catalogue: one definition and one library object per item, handed
+// to the host in a fixed order, then every command's variable sets and one
+// definition set per variable.
+#include "catalogue/command_transfers.h"
+#include "frame/attribute_calculation.h"
+
+void CDDAttributeCalculation::CreateObjects() {
+    if (!m_host || m_catalogueBuilt) return;
+    m_catalogueBuilt = true;
+    try {
+        CreateVariableListItems();
+        CreateBlockItems();
+        CreateConnectionItems();
+        CreateItemArrayItems();
+        CreateArrayItems();
+        CreateRecordItems();
+        CreateVariableItems();
+        CreateCommandItems();
+        CreateMenuItems();
+        CreateMethodItems();
+        CreateCollectionItems();
+        CreateRelationItems();
+        CreateResponseCodesItems();
+        RegisterCommandTransactions1();
+        RegisterVariableDefinitionSets();
+    } catch (...) {
+        // Out of memory ends the build; what was made stays in the table.
+    }
+}
+
+// Kinds this device description does not use.
+void CDDAttributeCalculation::CreateVariableListItems() {}
+void CDDAttributeCalculation::CreateConnectionItems() {}
+void CDDAttributeCalculation::CreateItemArrayItems() {}
+void CDDAttributeCalculation::CreateArrayItems() {}
+void CDDAttributeCalculation::CreateRecordItems() {}
+void CDDAttributeCalculation::CreateResponseCodesItems() {}
+
+void CDDAttributeCalculation::CreateBlockItems() {
+#define DD_BLOCK(id, name) CreateBlock(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::CreateVariableItems() {
+#define DD_VARIABLE(id, name, type, mask) CreateVariable(CStrPP(#name), id, enumDDVariableType(type), mask);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::CreateCommandItems() {
+#define DD_COMMAND(id, name) CreateCommand(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::CreateMenuItems() {
+#define DD_MENU(id, name) CreateMenu(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::CreateMethodItems() {
+#define DD_METHOD(id, name) CreateMethod(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::CreateCollectionItems() {
+#define DD_COLLECTION(id, name) CreateCollection(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+// Refresh and unit relations share one list, in ascending ID.
+void CDDAttributeCalculation::CreateRelationItems() {
+#define DD_REFRESH(id, name) CreateRefresh(CStrPP(#name), id);
+#define DD_UNIT(id, name) CreateUnit(CStrPP(#name), id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::StoreDefinition(CDDDefinition* definition) {
+    const DDLong id = definition->getID();
+    delete m_definitions[id];
+    m_definitions[id] = definition;
+}
+
+// The host copies what it keeps; the object is ours to delete either way.
+void CDDAttributeCalculation::HandOver(CDDObject* object) {
+    if (IDDObjectService* service = m_host->getObjectService()) service->AddObject(object);
+    delete object;
+}
+
+void CDDAttributeCalculation::CreateBlock(CStrPP name, DDLong id) {
+    auto* definition = new CDDDefinition(id, name, DD_OBJECT_BLOCK);
+    StoreDefinition(definition);
+    HandOver(new CDDBlock(*definition, DD_BLOCK_KIND_STANDARD));
+}
+
+void CDDAttributeCalculation::CreateVariable(CStrPP name, DDLong id, enumDDVariableType type, int classMask) {
+    auto* definition = new CDDDefinition(id, name, DD_OBJECT_VARIABLE);
+    StoreDefinition(definition);
+    auto* variable = new CDDVariable(*definition);
+    variable->setTypeInfo(new CDDType(type));
+    for (int code = 0; code < DD_CLASS_CODE_COUNT; ++code)
+        variable->getClass()->putClassInfo(code, (classMask >> code & 1) != 0);
+    HandOver(variable);
+}
+
+#define QLX_CREATE_PLAIN(Function, Kind, Class)                    \
+    void CDDAttributeCalculation::Function(CStrPP name, DDLong id) { \
+        auto* definition = new CDDDefinition(id, name, Kind);      \
+        StoreDefinition(definition);                               \
+        HandOver(new Class(*definition));                          \
+    }
+QLX_CREATE_PLAIN(CreateCommand, DD_OBJECT_COMMAND, CDDCommand)
+QLX_CREATE_PLAIN(CreateMenu, DD_OBJECT_MENU, CDDMenu)
+QLX_CREATE_PLAIN(CreateMethod, DD_OBJECT_METHOD, CDDMethod)
+QLX_CREATE_PLAIN(CreateCollection, DD_OBJECT_COLLECTION, CDDCollection)
+QLX_CREATE_PLAIN(CreateRefresh, DD_OBJECT_REFRESH, CDDRefresh)
+QLX_CREATE_PLAIN(CreateUnit, DD_OBJECT_UNIT, CDDUnit)
+#undef QLX_CREATE_PLAIN
+
+namespace {
+
+// The request set of a write command or the reply set of a read command gets
+// the command's variables in order; the other set stays empty.
+void FillTransferSets(const CDDAttributeCalculation& calculation, DDLong commandId, CDDDefinitionSet& request,
+                      CDDDefinitionSet& reply) {
+    const CommandTransfer* transfer = FindCommandTransfer(commandId);
+    if (!transfer) return;
+    CDDDefinitionSet& target = transfer->operation == DD_OPERATION_WRITE ? request : reply;
+    for (const CommandDataItem& item : transfer->items) target.Insert(calculation.Definition(item.variableId));
+}
+
+}  // namespace
+
+void CDDAttributeCalculation::RegisterCommandTransactions1() {
+    auto registerCommand = [this](DDLong id) {
+        CDDTransactionRef reference(0, m_definitions[id]);
+        CDDDefinitionSet request, reply;
+        FillTransferSets(*this, id, request, reply);
+        if (IDDObjectService* service = m_host->getObjectService()) service->putRequestDefinitions(&reference, &request);
+        if (IDDObjectService* service = m_host->getObjectService()) service->putReplyDefinitions(&reference, &reply);
+    };
+#define DD_COMMAND(id, name) registerCommand(id);
+#include "catalogue/items.def"
+}
+
+void CDDAttributeCalculation::RegisterVariableDefinitionSets() {
+    static constexpr DDLong kOrder[] = {
+#define DD_VARIABLE_SET(id) id,
+#include "catalogue/variable_set_order.def"
+    };
+    IDDObjectService* service = m_host->getObjectService();
+    if (!service) return;
+    for (DDLong id : kOrder) {
+        CDDDefinitionSet set;
+        service->putVariableDefinitions(m_definitions[id], &set);
+    }
+}

@@ -1,0 +1,181 @@
+#include "attribute_calculation.h"
+
+#include "string_helpers.h"
+
+namespace {
+const char kErrorPrefix[] = ":   0,  0 : ";
+const char kVariableValidityText[] = "illegal object ID (calculate Variable validity) for object ";
+const char kMethodValidityText[] = "illegal object ID (calculate Method validity) for object ";
+const char kMenuValidityText[] = "illegal object ID (calculate Menu validity) for object ";
+const char kExecuteText[] = ":   0,  0 : illegal method ID (execute)";
+
+// The class codes the shared resets clear, in the order they clear them.
+constexpr int kResetClassCodes[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
+}  // namespace
+
+CDDAttributeCalculation::CDDAttributeCalculation() = default;
+
+CDDAttributeCalculation::~CDDAttributeCalculation() {
+    for (CDDDefinition* definition : m_definitions) delete definition;
+    m_host = nullptr;
+}
+
+void CDDAttributeCalculation::Init(IDDCalculationHost* host) {
+    m_host = host;
+    FillCallbackTable();
+}
+
+bool CDDAttributeCalculation::IsReady() { return true; }
+
+void CDDAttributeCalculation::Exit() { m_host = nullptr; }
+
+void CDDAttributeCalculation::FillCallbackTable() {
+#define DD_ITEM(id, name, kind) m_callbacks[id] = &CDDAttributeCalculation::CalcAttributes_##name;
+#include "catalogue/items.def"
+}
+
+CDDDefinition* CDDAttributeCalculation::Definition(DDLong id) const {
+    return id >= 0 && id < kTableSize ? m_definitions[id] : nullptr;
+}
+
+CDDAttributeCalculation::AttributeCallback CDDAttributeCalculation::Callback(DDLong id) const {
+    return id >= 0 && id < kTableSize ? m_callbacks[id] : nullptr;
+}
+
+DDLong CDDAttributeCalculation::ItemId(const CDDObject* object) {
+    if (!object) return -1;
+    const CDDDefinition* definition = object->getcDefinition();
+    return definition ? definition->getID() : -1;
+}
+
+// Requests without a host (before Init, after Exit) or for an ID without a
+// callback hand the object back unchanged.
+CDDObject* CDDAttributeCalculation::Dispatch(int context, CDDObject* object) {
+    const DDLong id = ItemId(object);
+    if (id < 0 || !m_host) return object;
+    const AttributeCallback callback = Callback(id);
+    if (!callback) return object;
+    try {
+        return (this->*callback)(context, object);
+    } catch (...) {
+        return object;  // nothing the item code throws may reach the host
+    }
+}
+
+CDDObject* CDDAttributeCalculation::CalculateArray(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateBlock(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateCollection(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateCommand(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateConnection(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateDomain(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateEditDisplay(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateItemArray(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateMenu(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateMethod(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateProgram(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateRecord(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateRefresh(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateUnit(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateVariable(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateVariableList(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateWriteAsOne(int context, CDDObject* object) { return Dispatch(context, object); }
+CDDObject* CDDAttributeCalculation::CalculateResponseCodes(int context, CDDObject* object) { return Dispatch(context, object); }
+
+void CDDAttributeCalculation::ReportInvalidId(const char* text, const CDDObject* object) {
+    if (!m_host) return;
+    CStrPP message(text);
+    if (object) {
+        const CStrPP prefixed = ConcatStrings(CStrPP(kErrorPrefix), message);
+        message = ConcatStrings(prefixed, object->getcDefinition()->getName());
+    }
+    if (IDDErrorReporter* reporter = m_host->getErrorReporter()) reporter->ReportError(message);
+}
+
+bool CDDAttributeCalculation::CalculateVariableValidity(int context, CDDObject* object) {
+    const DDLong id = ItemId(object);
+    if (id < 0 || !m_host) return false;
+    try {
+        switch (id) {
+#define DD_VARIABLE(id, name, type, mask) \
+        case id:                              \
+            return CalcValidity_##name(context, object);
+#include "catalogue/items.def"
+        }
+    } catch (...) {
+        return false;
+    }
+    ReportInvalidId(kVariableValidityText, object);
+    return false;
+}
+
+bool CDDAttributeCalculation::CalculateMethodValidity(int context, CDDObject* object) {
+    const DDLong id = ItemId(object);
+    if (id < 0 || !m_host) return false;
+    try {
+        switch (id) {
+#define DD_METHOD(id, name) \
+        case id:                \
+            return CalcValidity_##name(context, object);
+#include "catalogue/items.def"
+        }
+    } catch (...) {
+        return false;
+    }
+    ReportInvalidId(kMethodValidityText, object);
+    return false;
+}
+
+bool CDDAttributeCalculation::CalculateMenuValidity(int context, CDDObject* object) {
+    const DDLong id = ItemId(object);
+    if (id < 0 || !m_host) return false;
+    try {
+        switch (id) {
+#define DD_MENU(id, name) \
+        case id:              \
+            return CalcValidity_##name(context, object);
+#include "catalogue/items.def"
+        }
+    } catch (...) {
+        return false;
+    }
+    ReportInvalidId(kMenuValidityText, object);
+    return false;
+}
+
+int CDDAttributeCalculation::ExecuteMethod(int context, CDDMethod* method, int parameter, bool abortFlag) {
+    const DDLong id = ItemId(method);
+    if (id < 0 || !m_host) return -1;
+    try {
+        switch (id) {
+#define DD_METHOD(id, name) \
+        case id:                \
+            return ExecuteMethod_##name(context, method, parameter, abortFlag);
+#include "catalogue/items.def"
+        }
+    } catch (...) {
+        return -1;
+    }
+    ReportInvalidId(kExecuteText, nullptr);
+    return -1;
+}
+
+// Every execute wrapper hands its request and the host to its method's body.
+#define DD_METHOD(id, name)                                                                           \
+    int CDDAttributeCalculation::ExecuteMethod_##name(int context, CDDMethod* method, int parameter, \
+                                                      bool abortFlag) {                             \
+        return MethodBody_##name(context, method, parameter, abortFlag, m_host);                    \
+    }
+#include "catalogue/items.def"
+
+void CDDAttributeCalculation::ResetVariableClass(CDDVariableClass* classInfo) {
+    for (int code : kResetClassCodes) classInfo->putClassInfo(code, false);
+}
+
+void CDDAttributeCalculation::ResetMethodClass(CDDMethodClass* classInfo) {
+    for (int code : kResetClassCodes) classInfo->putClassInfo(code, false);
+}
+
+void CDDAttributeCalculation::ResetVariableHandling(CDDVariable* variable) {
+    variable->putHandling(DD_HANDLING_WRITE, false);
+    variable->putHandling(DD_HANDLING_READ, false);
+}

@@ -1,0 +1,35 @@
+// The owner of one callback's temporaries: the values, blocks, collections and
+// members the host hands out, the empty definitions of bit enumerators and a
+// method's listed locals.  Everything pushed is deleted when the chain goes,
+// newest first.
+#pragma once
+
+class CTempObjectChain {
+public:
+    CTempObjectChain() = default;
+    CTempObjectChain(const CTempObjectChain&) = delete;
+    CTempObjectChain& operator=(const CTempObjectChain&) = delete;
+    ~CTempObjectChain();
+
+    // Takes ownership and hands the same pointer back, so that a value can be
+    // received and used in one expression.  A null pointer is kept as nothing.
+    template <class T>
+    T* Push(T* object) {
+        PushOwned(Owned{object, object ? &DeleteAs<T> : nullptr});
+        return object;
+    }
+
+private:
+    struct Owned {
+        void* object = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+    template <class T>
+    static void DeleteAs(void* object) {
+        delete static_cast<T*>(object);
+    }
+    void PushOwned(Owned owned);
+
+    CTempObjectChain* m_next = nullptr;
+    Owned m_current;
+};
