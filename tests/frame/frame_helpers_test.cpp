@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/attribute_calculation.h"
+#include "frame/module_state.h"
 #include "frame/string_helpers.h"
 #include "frame/temp_object_chain.h"
 
@@ -85,6 +86,30 @@ TEST(ResetTest, ClearsTheTenSharedClassCodesAndNothingElse) {
     calculation.ResetVariableHandling(&variable);
     EXPECT_FALSE(variable.getHandling(DD_HANDLING_READ));
     EXPECT_FALSE(variable.getHandling(DD_HANDLING_WRITE));
+}
+
+}  // namespace
+
+namespace {
+
+struct ModulePathCase {
+    const char* reported;
+    const char* path;
+    const char* stem;
+};
+
+TEST(ModulePathTest, PathAsReportedWhereALookUpFailsAndStemCutAtTheLastDot) {
+    const ModulePathCase cases[] = {
+        {"/no/such/dir/QLXVNPB153C0101.so", "/no/such/dir/QLXVNPB153C0101.so", "/no/such/dir/QLXVNPB153C0101"},
+        {"/no/such.dir/component", "/no/such.dir/component", "/no/such"},
+        {"/no/such/dir/component", "/no/such/dir/component", ""},
+    };
+    for (const ModulePathCase& c : cases) {
+        CStrPP path, stem;
+        ComputeModulePaths(c.reported, path, stem);
+        EXPECT_STREQ(path.ptr(), c.path) << c.reported;
+        EXPECT_STREQ(stem.ptr(), c.stem) << c.reported;
+    }
 }
 
 }  // namespace
