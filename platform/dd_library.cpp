@@ -306,9 +306,13 @@ CDDMenuItem& CDDMenuItem::operator=(const CDDMenuItem& other) {
 
 void CDDMenuItem::putDefinition(const CDDDefinition* definition) { m_definition = CopyOf(definition); }
 
-void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification) {
+void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification, bool value) {
     const int code = qualification;
-    if (code >= 0 && code < std::numeric_limits<int>::digits) m_qualifications |= 1 << code;
+    if (code < 0 || code >= std::numeric_limits<int>::digits) return;
+    if (value)
+        m_qualifications |= 1 << code;
+    else
+        m_qualifications &= ~(1 << code);
 }
 
 void CDDMenuItemList::Add(const CDDMenuItem* item, int, int) {

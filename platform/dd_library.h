@@ -442,7 +442,7 @@ public:
     void putDefinition(const CDDDefinition* definition);
     void putDescription(const CStrPP& text) { m_description = text; }
     void putHelp(const CStrPP& text) { m_help = text; }
-    void putQualification(enumDDMenuItemQualificationType qualification);
+    void putQualification(enumDDMenuItemQualificationType qualification, bool value = true);
     const CDDDefinition* getDefinition() const { return m_definition.get(); }
     const CStrPP& getDescription() const { return m_description; }
     const CStrPP& getHelp() const { return m_help; }

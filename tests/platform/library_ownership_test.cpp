@@ -313,6 +313,8 @@ TEST(LibraryOwnership, MenuItemQualificationRecordsReadOnly) {
     EXPECT_EQ(entry.getQualifications(), 1 << DD_QUALIFIER_READ_ONLY);
     for (int outside : {-1, 32, 1000}) entry.putQualification(static_cast<enumDDMenuItemQualificationType>(outside));
     EXPECT_EQ(entry.getQualifications(), 1 << DD_QUALIFIER_READ_ONLY) << "codes beyond the bit width are ignored";
+    entry.putQualification(DD_QUALIFIER_READ_ONLY, false);
+    EXPECT_FALSE(entry.isReadOnly());
 
     CDDMenuItem empty;
     EXPECT_EQ(empty.getDefinition(), nullptr);
