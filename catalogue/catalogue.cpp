@@ -1,7 +1,7 @@
 // The item catalogue: one definition and one library object per item, handed
 // to the host in a fixed order, then every command's variable sets and one
 // definition set per variable.
-#include "catalogue/command_transfers.h"
+#include "commands/command_tables.h"
 #include "frame/attribute_calculation.h"
 
 void CDDAttributeCalculation::CreateObjects() {
@@ -42,18 +42,44 @@ void CDDAttributeCalculation::CreateBlockItems() {
 }
 
 void CDDAttributeCalculation::CreateVariableItems() {
-#define DD_VARIABLE(id, name, type, mask) CreateVariable(CStrPP(#name), id, enumDDVariableType(type), mask);
+    struct VariableItem {
+        DDLong id;
+        const char* name;
+        enumDDVariableType type;
+        int classMask;
+    };
+    static constexpr VariableItem kVariables[] = {
+#define DD_VARIABLE(id, name, type, mask) {id, #name, enumDDVariableType(type), mask},
 #include "catalogue/items.def"
+    };
+    for (const VariableItem& item : kVariables) CreateVariable(CStrPP(item.name), item.id, item.type, item.classMask);
 }
 
-void CDDAttributeCalculation::CreateCommandItems() {
-#define DD_COMMAND(id, name) CreateCommand(CStrPP(#name), id);
+namespace {
+
+struct NamedItem {
+    DDLong id;
+    const char* name;
+};
+
+constexpr NamedItem kCommands[] = {
+#define DD_COMMAND(id, name) {id, #name},
 #include "catalogue/items.def"
+};
+
+constexpr NamedItem kMenus[] = {
+#define DD_MENU(id, name) {id, #name},
+#include "catalogue/items.def"
+};
+
+}  // namespace
+
+void CDDAttributeCalculation::CreateCommandItems() {
+    for (const NamedItem& item : kCommands) CreateCommand(CStrPP(item.name), item.id);
 }
 
 void CDDAttributeCalculation::CreateMenuItems() {
-#define DD_MENU(id, name) CreateMenu(CStrPP(#name), id);
-#include "catalogue/items.def"
+    for (const NamedItem& item : kMenus) CreateMenu(CStrPP(item.name), item.id);
 }
 
 void CDDAttributeCalculation::CreateMethodItems() {
@@ -121,10 +147,10 @@ namespace {
 // the command's variables in order; the other set stays empty.
 void FillTransferSets(const CDDAttributeCalculation& calculation, DDLong commandId, CDDDefinitionSet& request,
                       CDDDefinitionSet& reply) {
-    const CommandTransfer* transfer = FindCommandTransfer(commandId);
-    if (!transfer) return;
-    CDDDefinitionSet& target = transfer->operation == DD_OPERATION_WRITE ? request : reply;
-    for (const CommandDataItem& item : transfer->items) target.Insert(calculation.Definition(item.variableId));
+    const CommandRow* row = FindCommandRow(commandId);
+    if (!row) return;
+    CDDDefinitionSet& target = row->operation == DD_OPERATION_WRITE ? request : reply;
+    for (const CommandDataItemRow& item : row->items) target.Insert(calculation.Definition(item.variable));
 }
 
 }  // namespace
@@ -137,8 +163,7 @@ void CDDAttributeCalculation::RegisterCommandTransactions1() {
         if (IDDObjectService* service = m_host->getObjectService()) service->putRequestDefinitions(&reference, &request);
         if (IDDObjectService* service = m_host->getObjectService()) service->putReplyDefinitions(&reference, &reply);
     };
-#define DD_COMMAND(id, name) registerCommand(id);
-#include "catalogue/items.def"
+    for (const NamedItem& command : kCommands) registerCommand(command.id);
 }
 
 void CDDAttributeCalculation::RegisterVariableDefinitionSets() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_tables.h"
 #include "frame/attribute_calculation.h"
 #include "memory_host.h"
 #include "support/component.h"
@@ -146,8 +147,18 @@ TEST_F(CatalogueBuildTest, EveryCommandHandsOverARequestAndAReplySetOnFreshFetch
     for (const Item& item : kItems) {
         if (item.kind != DD_OBJECT_COMMAND) continue;
         const std::string command = std::to_string(item.id) + " " + item.name;
-        expected.insert(expected.end(), {"getObjectService", "putRequestDefinitions(" + command + ", 0, [])",
-                                         "getObjectService", "putReplyDefinitions(" + command + ", 0, [])"});
+        // A built command hands over its data items; a pending one two empty sets.
+        std::string request = "[]", reply = "[]";
+        if (const CommandRow* row = FindCommandRow(item.id)) {
+            std::string variables;
+            for (const CommandDataItemRow& data : row->items) {
+                if (!variables.empty()) variables += ' ';
+                variables += std::to_string(data.variable);
+            }
+            (row->operation == DD_OPERATION_WRITE ? request : reply) = "[" + variables + "]";
+        }
+        expected.insert(expected.end(), {"getObjectService", "putRequestDefinitions(" + command + ", 0, " + request + ")",
+                                         "getObjectService", "putReplyDefinitions(" + command + ", 0, " + reply + ")"});
     }
     ASSERT_GE(log.size(), first + expected.size());
     EXPECT_EQ(std::vector<std::string>(log.begin() + long(first), log.begin() + long(first + expected.size())),

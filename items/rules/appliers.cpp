@@ -1,0 +1,331 @@
+#include "appliers.h"
+
+CDDCommonVariant Literal::ToVariant() const {
+    switch (kind) {
+        case INT: return CDDCommonVariant(int(number));
+        case LONG: return CDDCommonVariant::FromLong(DDLong(number));
+        case FLOAT: return CDDCommonVariant(float(number));
+        case DOUBLE: return CDDCommonVariant(number);
+        case TEXT: return CDDCommonVariant(text);
+        case NONE: break;
+    }
+    return CDDCommonVariant();
+}
+
+namespace {
+
+template <class Object, class Row, class Apply>
+CDDObject* WithObject(CDDAttributeCalculation& component, int context, CDDObject* object, const Row& row,
+                      Apply apply) {
+    auto* typed = dynamic_cast<Object*>(object);
+    if (!typed) return object;
+    CTempObjectChain chain;
+    RuleContext rules(component, context, chain);
+    apply(rules, *typed, row);
+    typed->putAttributesAvailable(true);
+    return object;
+}
+
+// Labels and help texts are cleared first, then set.
+template <class Object>
+void SetLabelAndHelp(Object& object, const char* label, const char* help) {
+    if (label) {
+        object.putLabel("");
+        object.putLabel(label);
+    }
+    if (help) {
+        object.putHelp("");
+        object.putHelp(help);
+    }
+}
+
+void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help) {
+    auto* enumerator = new CDDEnumerator;
+    enumerator->putValue(value);
+    enumerator->putDescription(description);
+    enumerator->putHelp(help);
+    type.getEnumeratorSet()->Add(enumerator);
+    delete enumerator;
+}
+
+void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
+    for (const UnitEntry& entry : row.unitEnumerators) AddEnumerator(type, entry.code, entry.description, entry.help);
+    for (const EnumeratorRow& entry : row.sharedEnumerators)
+        if (!entry.presentIf || entry.presentIf(rules)) AddEnumerator(type, entry.value, entry.description, entry.help);
+    for (const EnumeratorRow& entry : row.enumerators)
+        if (!entry.presentIf || entry.presentIf(rules)) AddEnumerator(type, entry.value, entry.description, entry.help);
+}
+
+// Every bit entry names its method by an empty definition that the callback
+// keeps until it returns.
+void AddBitEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
+    for (const BitEnumeratorRow& entry : row.bitEnumerators) {
+        auto* bit = new CDDBitEnumerator(entry.bit);
+        bit->putDescription(entry.description);
+        bit->putHelp(entry.help);
+        bit->putMethod(rules.Chain().Push(new CDDDefinition));
+        type.getBitEnumeratorSet()->Add(bit);
+        delete bit;
+    }
+}
+
+void AddDedicatedValues(CDDType& type, const TypeRow& row) {
+    for (const DedicatedValueRow& entry : row.dedicatedValues) {
+        auto* value = new CDDDedicatedValue(entry.value.ToVariant());
+        value->putDescription(entry.description);
+        value->putHelp(entry.help);
+        type.getDedicatedValues()->Add(value);
+        delete value;
+    }
+}
+
+void ApplyVariableRow(RuleContext& rules, CDDVariable& variable, const VariableRow& row) {
+    CDDAttributeCalculation& component = rules.Component();
+    SetLabelAndHelp(variable, row.label, row.help);
+    ApplyVariableClasses(component, variable, row.classes);
+    ApplyHandling(component, rules, variable, row.handling);
+    ApplyType(rules, variable, row.type);
+    ApplyUnit(rules, variable, row.unit);
+    if (CDDDefinitionList* list = MakeActionList(rules, row.postEdit)) variable.setPostEditActions(list);
+    if (CDDDefinitionList* list = MakeActionList(rules, row.postRead)) variable.setPostReadActions(list);
+    if (CDDDefinitionList* list = MakeActionList(rules, row.postWrite)) variable.setPostWriteActions(list);
+}
+
+CDDDataItem* NewReference(const CDDAttributeCalculation& component, const CommandDataItemRow& item) {
+    auto* dataItem = new CDDDataItem;
+    dataItem->putKind(DD_DATA_ITEM_REFERENCE);
+    dataItem->getReference()->putDefinition(component.Definition(item.variable));
+    dataItem->putMask(item.mask);
+    return dataItem;
+}
+
+void ApplyCommandRow(RuleContext& rules, CDDCommand& command, const CommandRow& row) {
+    if (row.block) {
+        command.putBlock(rules.Block(row.block));
+    } else {
+        command.setSlot(new CDDSlot(row.slot));
+    }
+    command.setIndex(new CDDIndex(row.index));
+    command.putOperation(row.operation);
+    command.setTransactionSet(MakeTransactions(rules.Component(), row));
+}
+
+// A member entry: the member object's definition, and the member's
+// description and help from a second look at the collection, which goes at
+// once.  A collection or member the host does not have leaves the entry out.
+CDDMenuItem* NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
+    IDDCalculationHost* host = rules.Component().Host();
+    CDDDefinition* collectionDefinition = rules.Definition(entry.item);
+    if (!host || !collectionDefinition) return nullptr;
+    IDDObjectService* service = host->getObjectService();
+    CDDCollection* collection = service ? rules.Chain().Push(service->getCollection(rules.Context(), collectionDefinition)) : nullptr;
+    if (!collection) return nullptr;
+    service = host->getObjectService();
+    CDDObject* member =
+        service ? rules.Chain().Push(service->getCollectionMember(rules.Context(), collection, CStrPP(entry.member)))
+                : nullptr;
+    if (!member) return nullptr;
+    auto* item = new CDDMenuItem;
+    item->putDefinition(member->getDefinition());
+    service = host->getObjectService();
+    if (CDDCollection* again = service ? service->getCollection(rules.Context(), collectionDefinition) : nullptr) {
+        if (CDDMemberSet* members = again->getMemberSet()) {
+            if (CDDMember* found = members->getItem(CStrPP(entry.member))) {
+                item->putDescription(found->getDescription());
+                item->putHelp(found->getHelp());
+            }
+        }
+        delete again;
+    }
+    return item;
+}
+
+CDDMenuItem* NewEntry(RuleContext& rules, const MenuEntryRow& entry) {
+    if (entry.member) return NewMemberEntry(rules, entry);
+    auto* item = new CDDMenuItem(rules.Definition(entry.item));
+    if (entry.readOnly) item->putQualification(DD_QUALIFIER_READ_ONLY, true);
+    return item;
+}
+
+void ApplyMenuRow(RuleContext& rules, CDDMenu& menu, const MenuRow& row) {
+    menu.putAccess(row.access);
+    SetLabelAndHelp(menu, row.label, row.help);
+    menu.setMenuItems(new CDDMenuItemList);
+    for (const MenuEntryRow& entry : row.entries) {
+        if (entry.onlyIf && !entry.onlyIf(rules)) continue;
+        if (CDDMenuItem* item = NewEntry(rules, entry)) {
+            menu.getMenuItems()->Add(item, -1, -1);
+            delete item;
+        }
+    }
+    if (CDDDefinitionList* list = MakeActionList(rules, row.preEdit)) menu.setPreEditActions(list);
+    if (CDDDefinitionList* list = MakeActionList(rules, row.preWrite)) menu.setPreWriteActions(list);
+    if (CDDDefinitionList* list = MakeActionList(rules, row.postWrite)) menu.setPostWriteActions(list);
+}
+
+CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initializer_list<DDLong> variables) {
+    auto* set = new CDDVariableDefinitionSet;
+    for (DDLong variable : variables) set->Insert(rules.Definition(variable));
+    return set;
+}
+
+}  // namespace
+
+void SetText(void (CDDVariable::*put)(const CStrPP&), CDDVariable& variable, const char* text) {
+    (variable.*put)("");
+    (variable.*put)(text);
+}
+
+void ApplyVariableClasses(CDDAttributeCalculation& component, CDDVariable& variable,
+                          std::initializer_list<int> classes) {
+    component.ResetVariableClass(variable.getClass());
+    for (int code : classes) variable.getClass()->putClassInfo(code, true);
+}
+
+void ApplyHandling(CDDAttributeCalculation& component, RuleContext& rules, CDDVariable& variable,
+                   const HandlingRow& handling) {
+    if (handling.kind == HandlingRow::NO_CALL) return;
+    if (handling.reset) component.ResetVariableHandling(&variable);
+    switch (handling.kind) {
+        case HandlingRow::READ_ONLY: variable.putHandling(DD_HANDLING_READ, true); break;
+        case HandlingRow::READ_WRITE:
+            variable.putHandling(DD_HANDLING_READ, true);
+            variable.putHandling(DD_HANDLING_WRITE, true);
+            break;
+        case HandlingRow::WRITABLE_IF:
+            if (handling.writableIf(rules)) variable.putHandling(DD_HANDLING_WRITE, true);
+            variable.putHandling(DD_HANDLING_READ, true);
+            break;
+        case HandlingRow::RULE: handling.rule(rules, variable); break;
+        case HandlingRow::NO_CALL: break;
+    }
+}
+
+void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& row) {
+    variable.setTypeInfo(new CDDType(row.code));
+    CDDType& type = *variable.getTypeInfo();
+    type.putSize(row.size);
+    type.putScalingFactor(row.scalingFactor);
+    if (row.displayFormat) type.putDisplayFormat(row.displayFormat);
+    if (row.editFormat) type.putEditFormat(row.editFormat);
+    type.putMaxRangeNo(int(row.ranges.size()) - 1);
+    int rangeNo = 0;
+    for (const RangeRow& range : row.ranges) {
+        if (range.min.IsSet()) type.putMinValues(rangeNo, range.min.ToVariant());
+        if (range.max.IsSet()) type.putMaxValues(rangeNo, range.max.ToVariant());
+        ++rangeNo;
+    }
+    if (row.defaultValue.IsSet()) type.putDefaultValue(row.defaultValue.ToVariant());
+    if (row.initialValue.IsSet()) type.putInitialValue(row.initialValue.ToVariant());
+    if (row.maxEnumIndex >= 0) type.putMaxEnumIndex(row.maxEnumIndex);
+    if (row.maxBitEnumIndex >= 0) type.putMaxBitEnumIndex(row.maxBitEnumIndex);
+    AddEnumerators(rules, type, row);
+    AddBitEnumerators(rules, type, row);
+    AddDedicatedValues(type, row);
+}
+
+void ApplyUnit(RuleContext& rules, CDDVariable& variable, const UnitRow& unit) {
+    if (unit.constant) SetText(&CDDVariable::putConstantUnit, variable, unit.constant);
+    if (unit.rule) unit.rule(rules, variable);
+}
+
+CDDDefinitionList* MakeActionList(RuleContext& rules, const ActionListRow& actions) {
+    if (!actions.present) return nullptr;
+    const bool listed = !actions.onlyIf || actions.onlyIf(rules);
+    if (!listed && actions.omitIfFalse) return nullptr;
+    auto* list = new CDDDefinitionList;
+    if (listed)
+        for (DDLong method : actions.methods) list->Add(rules.Definition(method), -1, -1);
+    return list;
+}
+
+CDDTransactionSet* MakeTransactions(const CDDAttributeCalculation& component, const CommandRow& row) {
+    auto* transactions = new CDDTransactionSet;
+    auto* transaction = new CDDTransaction(0);
+    transaction->setRequest(new CDDDataItemList);
+    transaction->setReply(new CDDDataItemList);
+    CDDDataItemList* list =
+        row.operation == DD_OPERATION_WRITE ? transaction->getRequest() : transaction->getReply();
+    for (const CommandDataItemRow& item : row.items) {
+        CDDDataItem* dataItem = NewReference(component, item);
+        list->Add(dataItem, -1, -1);
+        delete dataItem;
+    }
+    transactions->Insert(transaction);
+    delete transaction;
+    return transactions;
+}
+
+CDDObject* ApplyVariable(CDDAttributeCalculation& component, int context, CDDObject* object, const VariableRow& row) {
+    return WithObject<CDDVariable>(component, context, object, row, ApplyVariableRow);
+}
+
+CDDObject* ApplyCommand(CDDAttributeCalculation& component, int context, CDDObject* object, const CommandRow& row) {
+    return WithObject<CDDCommand>(component, context, object, row, ApplyCommandRow);
+}
+
+CDDObject* ApplyMenu(CDDAttributeCalculation& component, int context, CDDObject* object, const MenuRow& row) {
+    return WithObject<CDDMenu>(component, context, object, row, ApplyMenuRow);
+}
+
+CDDObject* ApplyMethod(CDDAttributeCalculation& component, int context, CDDObject* object, const MethodRow& row) {
+    return WithObject<CDDMethod>(component, context, object, row,
+                                 [](RuleContext& rules, CDDMethod& method, const MethodRow& methodRow) {
+                                     method.putAccess(methodRow.access);
+                                     rules.Component().ResetMethodClass(method.getClass());
+                                     for (int code : methodRow.classes) method.getClass()->putClassInfo(code, true);
+                                     if (methodRow.label) method.putLabel(methodRow.label);
+                                     if (methodRow.help) method.putHelp(methodRow.help);
+                                     IDDAttributeCalculation& self = rules.Component();
+                                     method.putValidity(self.CalculateMethodValidity(rules.Context(), &method));
+                                 });
+}
+
+CDDObject* ApplyCollection(CDDAttributeCalculation& component, int context, CDDObject* object,
+                           const CollectionRow& row) {
+    return WithObject<CDDCollection>(
+        component, context, object, row, [](RuleContext& rules, CDDCollection& collection, const CollectionRow& r) {
+            SetLabelAndHelp(collection, r.label, r.help);
+            collection.setMemberSet(new CDDMemberSet);
+            for (const MemberRow& memberRow : r.members) {
+                auto* member = new CDDMember(memberRow.name);
+                member->putDefinition(rules.Definition(memberRow.item));
+                member->putDescription(memberRow.description);
+                member->putHelp(memberRow.help);
+                collection.getMemberSet()->Add(member);
+                delete member;
+            }
+        });
+}
+
+CDDObject* ApplyRefresh(CDDAttributeCalculation& component, int context, CDDObject* object, const RefreshRow& row) {
+    return WithObject<CDDRefresh>(component, context, object, row,
+                                  [](RuleContext& rules, CDDRefresh& refresh, const RefreshRow& r) {
+                                      refresh.setReread(NewDefinitionSet(rules, r.reread));
+                                      refresh.setChanged(NewDefinitionSet(rules, r.changed));
+                                  });
+}
+
+CDDObject* ApplyUnitRelation(CDDAttributeCalculation& component, int context, CDDObject* object,
+                             const UnitRelationRow& row) {
+    return WithObject<CDDUnit>(component, context, object, row,
+                               [](RuleContext& rules, CDDUnit& unit, const UnitRelationRow& r) {
+                                   unit.putUnit(rules.Definition(r.unit));
+                                   unit.setReread(NewDefinitionSet(rules, r.reread));
+                               });
+}
+
+CDDObject* ApplyBlock(CDDAttributeCalculation& component, int context, CDDObject* object, const BlockRow& row) {
+    return WithObject<CDDBlock>(component, context, object, row,
+                                [](RuleContext&, CDDBlock& block, const BlockRow& r) {
+                                    block.putType(r.type);
+                                    block.putNumber(r.number);
+                                    block.putBlockKind(r.kind);
+                                });
+}
+
+bool ApplyValidity(CDDAttributeCalculation& component, int context, Condition validity) {
+    CTempObjectChain chain;
+    RuleContext rules(component, context, chain);
+    return !validity || validity(rules);
+}

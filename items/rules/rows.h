@@ -1,0 +1,222 @@
+// The rows that describe items: plain constant data, one row per item, read
+// by one applier per item kind.  Rows refer to other items by id::<name> and
+// to shared rules by their names.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "rule_context.h"
+
+// ---------------------------------------------------------------- values
+
+// A constant as the description writes it: of int, long, float, double or
+// text kind, or none at all.
+struct Literal {
+    enum Kind { NONE, INT, LONG, FLOAT, DOUBLE, TEXT };
+    Kind kind = NONE;
+    double number = 0.0;
+    const char* text = nullptr;
+
+    constexpr bool IsSet() const { return kind != NONE; }
+    CDDCommonVariant ToVariant() const;
+};
+
+constexpr Literal Int(int value) { return {Literal::INT, double(value)}; }
+constexpr Literal Long(DDLong value) { return {Literal::LONG, double(value)}; }
+constexpr Literal Float(float value) { return {Literal::FLOAT, double(value)}; }
+constexpr Literal Double(double value) { return {Literal::DOUBLE, value}; }
+constexpr Literal Text(const char* text) { return {Literal::TEXT, 0.0, text}; }
+
+// ---------------------------------------------------------------- variables
+
+struct EnumeratorRow {
+    DDLong value;
+    const char* description;
+    const char* help = "";
+    Condition presentIf = nullptr;  // null: always offered
+};
+
+struct BitEnumeratorRow {
+    DDLong bit;
+    const char* description;
+    const char* help = "";
+};
+
+struct DedicatedValueRow {
+    Literal value;
+    const char* description;
+    const char* help = "";
+};
+
+// A unit table's entry: the code a unit selector holds, the text a unit chain
+// sets, and the selector's enumerator texts.
+struct UnitEntry {
+    int code;
+    const char* unit;
+    const char* description;
+    const char* help = "";
+};
+
+// Range n of a type; a minimum or a maximum may be absent.
+struct RangeRow {
+    Literal min;
+    Literal max;
+};
+
+struct TypeRow {
+    enumDDVariableType code;
+    int size = 0;
+    double scalingFactor = 1.0;
+    const char* displayFormat = nullptr;  // null: no format given
+    const char* editFormat = nullptr;
+    std::initializer_list<RangeRow> ranges = {};  // numbers 0, 1, ...; none: range number -1
+    Literal defaultValue = {};
+    Literal initialValue = {};
+    int maxEnumIndex = -1;  // -1: not given
+    int maxBitEnumIndex = -1;
+    std::span<const UnitEntry> unitEnumerators = {};  // a unit table offered as the enumeration, first
+    std::span<const EnumeratorRow> sharedEnumerators = {};  // a shared enumeration, next
+    std::initializer_list<EnumeratorRow> enumerators = {};  // the variable's own, last
+    std::initializer_list<BitEnumeratorRow> bitEnumerators = {};
+    std::initializer_list<DedicatedValueRow> dedicatedValues = {};
+};
+
+// A rule that sets attributes no row expresses, run with the callback's context.
+using VariableRule = void (*)(RuleContext&, CDDVariable&);
+
+struct HandlingRow {
+    enum Kind {
+        NO_CALL,     // the variable keeps the handling it arrived with
+        READ_ONLY,
+        READ_WRITE,
+        WRITABLE_IF,  // always readable, writable while the condition holds
+        RULE,         // a rule of its own sets the handling
+    };
+    Kind kind = NO_CALL;
+    Condition writableIf = nullptr;
+    VariableRule rule = nullptr;
+    bool reset = true;  // the shared handling reset first
+};
+
+constexpr HandlingRow kNoHandlingCall{HandlingRow::NO_CALL};
+constexpr HandlingRow kReadOnly{HandlingRow::READ_ONLY};
+constexpr HandlingRow kReadWrite{HandlingRow::READ_WRITE};
+constexpr HandlingRow WritableIf(Condition condition) { return {HandlingRow::WRITABLE_IF, condition}; }
+constexpr HandlingRow HandlingRule(VariableRule rule) { return {HandlingRow::RULE, nullptr, rule}; }
+
+// The constant unit: none, a fixed text, or a rule (a unit chain).
+struct UnitRow {
+    const char* constant = nullptr;
+    VariableRule rule = nullptr;
+};
+
+// A post-edit, post-read or post-write list, or a menu's pre-edit, pre-write
+// or post-write list.  Not set at all unless `present`; with a condition the
+// methods are listed only while it holds, and otherwise the list is empty or,
+// with `omitIfFalse`, not set.
+struct ActionListRow {
+    bool present = false;
+    std::initializer_list<DDLong> methods = {};
+    Condition onlyIf = nullptr;
+    bool omitIfFalse = false;
+};
+
+struct VariableRow {
+    const char* label;
+    const char* help = nullptr;  // null: the variable has no help text
+    std::initializer_list<int> classes = {};
+    HandlingRow handling = {};
+    TypeRow type = {DD_TYPE_FLOAT};
+    UnitRow unit = {};
+    ActionListRow postEdit = {};
+    ActionListRow postRead = {};
+    ActionListRow postWrite = {};
+    Condition validity = nullptr;  // null: always valid
+};
+
+// ---------------------------------------------------------------- commands
+
+struct CommandDataItemRow {
+    DDLong variable;
+    DDLong mask = 0;
+};
+
+// Status byte of a value split into quality and limit.
+constexpr DDLong kQualityMask = 0xFC;
+constexpr DDLong kLimitMask = 0x03;
+
+constexpr auto kRead = DD_OPERATION_READ;
+constexpr auto kWrite = DD_OPERATION_WRITE;
+
+struct CommandRow {
+    DDLong block = 0;  // BlockRelativeAddressing: the block item; 0 with a slot
+    int slot = -1;     // SlotIndexAddressing: the slot
+    DDLong index = 0;  // relative or absolute index
+    enumDDCommandOperationType operation = DD_OPERATION_READ;
+    std::initializer_list<CommandDataItemRow> items = {};
+};
+
+struct CommandEntry {
+    DDLong id;
+    const CommandRow* row;
+};
+
+// ---------------------------------------------------------------- menus
+
+struct MenuEntryRow {
+    DDLong item;                     // the entry's item, or the collection of a member entry
+    bool readOnly = false;
+    Condition onlyIf = nullptr;      // null: always listed
+    const char* member = nullptr;    // a member entry: the member's name in `item`
+};
+
+struct MenuRow {
+    enumDDAccessType access = DD_ACCESS_ONLINE;
+    const char* label = nullptr;
+    const char* help = nullptr;
+    std::initializer_list<MenuEntryRow> entries = {};
+    ActionListRow preEdit = {};
+    ActionListRow preWrite = {};
+    ActionListRow postWrite = {};
+    Condition validity = nullptr;
+};
+
+// ---------------------------------------------------------------- other kinds
+
+struct MemberRow {
+    const char* name;
+    DDLong item;
+    const char* description = "";
+    const char* help = "";
+};
+
+struct CollectionRow {
+    const char* label = nullptr;
+    const char* help = nullptr;
+    std::initializer_list<MemberRow> members = {};
+};
+
+struct RefreshRow {
+    std::initializer_list<DDLong> reread = {};
+    std::initializer_list<DDLong> changed = {};
+};
+
+struct UnitRelationRow {
+    DDLong unit;
+    std::initializer_list<DDLong> reread = {};
+};
+
+struct BlockRow {
+    enumDDBlockType type;
+    int number;
+    enumDDBlockKind kind = DD_BLOCK_KIND_STANDARD;
+};
+
+struct MethodRow {
+    enumDDAccessType access = DD_ACCESS_ONLINE;
+    std::initializer_list<int> classes = {};
+    const char* label = nullptr;
+    const char* help = nullptr;
+    Condition validity = nullptr;
+};
