@@ -82,6 +82,12 @@ struct TypeRow {
     std::initializer_list<DedicatedValueRow> dedicatedValues = {};
 };
 
+// An UNSIGNED type as the description gives them all: scaling 1.0, "%u", no range.
+constexpr TypeRow UnsignedType(int size, Literal defaultValue = {}) {
+    return {.code = DD_TYPE_UNSIGNED, .size = size, .displayFormat = "%u", .editFormat = "%u",
+            .defaultValue = defaultValue};
+}
+
 // A rule that sets attributes no row expresses, run with the callback's context.
 using VariableRule = void (*)(RuleContext&, CDDVariable&);
 
