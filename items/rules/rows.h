@@ -60,8 +60,8 @@ struct UnitEntry {
 
 // Range n of a type; a minimum or a maximum may be absent.
 struct RangeRow {
-    Literal min;
-    Literal max;
+    Literal min = {};
+    Literal max = {};
 };
 
 struct TypeRow {

@@ -1,0 +1,237 @@
+// The item engine's appliers on rows made for the test: the patterns of the
+// description, the host reads they make and what they leave on the object.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "items/rules/appliers.h"
+#include "items/rules/conditions.h"
+#include "items/rules/unit_chain.h"
+#include "memory_host.h"
+
+namespace {
+
+constexpr UnitEntry kTestUnits[] = {
+    {1000, "K", "Kelvin"},
+    {1001, "\xB0" "C", "degree Celsius"},
+    {1001, "second match", "never chosen"},
+};
+
+namespace rows {
+
+constexpr VariableRow float_with_minimum_only = {
+    .label = "Low flow",
+    .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
+    .handling = WritableIf(WriteAccessCondition),
+    .type = {.code = DD_TYPE_FLOAT, .size = 4, .displayFormat = "5.1f", .editFormat = "%G",
+             .ranges = {{.min = Double(0.5)}}, .defaultValue = Double(2.5), .initialValue = Double(0.0)},
+    .unit = {.rule = UnitChain<id::SYSUNITTEMPERATURE, kTestUnits>},
+    .validity = ServiceAccessCondition,
+};
+
+constexpr VariableRow enumeration_with_conditional_entry = {
+    .label = "Choice",
+    .help = "",
+    .handling = kNoHandlingCall,
+    .type = {.code = DD_TYPE_ENUMERATED, .size = 2, .defaultValue = Int(1), .maxEnumIndex = 0,
+             .enumerators = {{1, "one"}, {2, "two, at service access", "", ServiceAccessCondition}, {3, "three"}},
+             .bitEnumerators = {{0x8000, "bit"}},
+             .dedicatedValues = {{Int(7), "seven", "help"}}},
+    .unit = {.constant = "m/s"},
+    .postEdit = {.present = true, .methods = {id::phys_tag_desc_post_edit}, .onlyIf = WriteAccessCondition},
+    .postRead = {.present = true, .methods = {id::post_read_phys_device_id}, .onlyIf = WriteAccessCondition,
+                 .omitIfFalse = true},
+    .postWrite = {.present = true},
+};
+
+constexpr MenuRow menu_with_member_entries = {
+    .access = DD_ACCESS_OFFLINE,
+    .label = "Menu",
+    .entries = {{.item = id::phys_tag_desc, .readOnly = true},
+                {.item = id::func1, .member = "OUT"},
+                {.item = id::phys_write_locking, .onlyIf = WriteProtectionOffCondition}},
+    .preEdit = {.present = true, .methods = {id::meth_abort}},
+};
+
+constexpr CollectionRow collection_of_two = {
+    .label = "Block",
+    .members = {{"OUT", id::func1_AI_out_value, "Out", "Out help"}, {"PV", id::func1_AI_pv_ftime}},
+};
+
+constexpr RefreshRow refresh_relation = {.reread = {id::HMISTATELOCKING, id::HMIACCESSCODE}, .changed = {id::HMIACCESSCODE}};
+constexpr UnitRelationRow unit_relation = {.unit = id::func1_AI_out_unit, .reread = {id::func1_AI_out_value, id::func1_AI_out_value}};
+constexpr CommandRow slot_command = {.slot = 1, .index = 77, .operation = kWrite,
+                                     .items = {{id::func1_AI_out_value}, {id::DynDummyInt1, kQualityMask}}};
+
+}  // namespace rows
+
+class AppliersTest : public testing::Test {
+protected:
+    AppliersTest() {
+        component.Init(&host);
+        component.CreateObjects();
+        host.log().clear();
+    }
+    void SetAccess(int state, int writeLocking) {
+        host.values().set(id::HMISTATELOCKING, CDDCommonVariant(state));
+        host.values().set(id::phys_write_locking, CDDCommonVariant(writeLocking));
+    }
+
+    MemoryHost host;
+    CDDAttributeCalculation component;
+    CDDVariable variable{CDDDefinition(id::trans1_low_flow_cutoff_vn, "trans1_low_flow_cutoff_vn", DD_OBJECT_VARIABLE)};
+};
+
+TEST_F(AppliersTest, FloatTypeWithMinimumOnlyUnitChainAndConditionalWrite) {
+    SetAccess(61956, 2457);
+    host.values().set(id::SYSUNITTEMPERATURE, CDDCommonVariant(1001));
+    ASSERT_EQ(ApplyVariable(component, 5, &variable, rows::float_with_minimum_only), &variable);
+    EXPECT_EQ(host.log().variableReads(),
+              (std::vector<DDLong>{id::HMISTATELOCKING, id::HMISTATELOCKING, id::phys_write_locking,
+                                   id::SYSUNITTEMPERATURE}));
+    EXPECT_TRUE(variable.getHandling(DD_HANDLING_WRITE));
+    EXPECT_TRUE(variable.getHandling(DD_HANDLING_READ));
+    const CDDType& type = *variable.getTypeInfo();
+    EXPECT_EQ(type.getMaxRangeNo(), 0);
+    EXPECT_EQ(type.getMinValue(0).getDouble(), 0.5);
+    EXPECT_TRUE(type.getMaxValue(0).isEmpty());
+    EXPECT_EQ(type.getDefaultValue().getKind(), CDDCommonVariant::DOUBLE);
+    EXPECT_STREQ(type.getDisplayFormat().ptr(), "5.1f");
+    EXPECT_STREQ(variable.getConstantUnit().ptr(), "\xB0" "C");
+    EXPECT_TRUE(variable.getClass()->getClassInfo(DD_CLASS_DYNAMIC));
+    EXPECT_TRUE(variable.getAttributesAvailable());
+    EXPECT_EQ(variable.getPostEditActions(), nullptr);
+}
+
+TEST_F(AppliersTest, UnitChainWithoutMatchOrValueLeavesTheEmptyText) {
+    for (bool missing : {false, true}) {
+        host.values().set(id::SYSUNITTEMPERATURE, CDDCommonVariant(4711));
+        host.values().setMissing(id::SYSUNITTEMPERATURE, missing);
+        variable.putConstantUnit("stale");
+        ApplyVariable(component, 0, &variable, rows::float_with_minimum_only);
+        EXPECT_STREQ(variable.getConstantUnit().ptr(), "") << missing;
+    }
+}
+
+struct AccessCase {
+    int state;
+    int writeLocking;
+    bool writable;
+    std::vector<DDLong> reads;
+};
+
+TEST_F(AppliersTest, WriteAccessReadsStateAnewPerComparisonAndLockingOnlyWhenNeeded) {
+    const AccessCase cases[] = {
+        {61954, 2457, false, {1493, 1493}},
+        {61955, 2457, true, {1493, 115}},
+        {61956, 2457, true, {1493, 1493, 115}},
+        {61956, 0, false, {1493, 1493, 115}},
+    };
+    for (const AccessCase& c : cases) {
+        SetAccess(c.state, c.writeLocking);
+        host.log().clear();
+        CTempObjectChain chain;
+        RuleContext rules(component, 0, chain);
+        EXPECT_EQ(WriteAccessCondition(rules), c.writable) << c.state;
+        EXPECT_EQ(host.log().variableReads(), c.reads) << c.state;
+    }
+}
+
+TEST_F(AppliersTest, MissingValuesMakeConditionsFail) {
+    host.values().setAllMissing(true);
+    CTempObjectChain chain;
+    RuleContext rules(component, 0, chain);
+    EXPECT_FALSE(WriteAccessCondition(rules));
+    EXPECT_FALSE(UnlockedAccessCondition(rules));  // "not LOCKED" is false too when nothing is known
+    EXPECT_FALSE(LowFlowCutOffAssignedCondition(rules));
+    EXPECT_FALSE((FluidNotSelectedCondition<62280, 62281>(rules)));
+    EXPECT_FALSE(ApplyValidity(component, 0, ServiceAccessCondition));
+    EXPECT_TRUE(ApplyValidity(component, 0, nullptr));
+}
+
+TEST_F(AppliersTest, ConditionalEnumeratorsBitEntriesDedicatedValuesAndActionLists) {
+    variable.putHandling(DD_HANDLING_WRITE, true);
+    for (bool service : {false, true}) {
+        SetAccess(service ? 61956 : 61954, 2457);
+        ApplyVariable(component, 0, &variable, rows::enumeration_with_conditional_entry);
+        std::vector<DDLong> values;
+        const CDDEnumeratorSet& enumerators = *variable.getTypeInfo()->getEnumeratorSet();
+        for (int i = 0; i < enumerators.getCount(); ++i) values.push_back(enumerators.getItem(i)->getValue());
+        EXPECT_EQ(values, (service ? std::vector<DDLong>{1, 2, 3} : std::vector<DDLong>{1, 3}));
+        ASSERT_EQ(variable.getTypeInfo()->getBitEnumeratorSet()->getCount(), 1);
+        EXPECT_NE(variable.getTypeInfo()->getBitEnumeratorSet()->getItem(0)->getMethod(), nullptr);
+        EXPECT_EQ(variable.getTypeInfo()->getDedicatedValues()->getItem(0)->getValue().getInt(), 7);
+        EXPECT_STREQ(variable.getConstantUnit().ptr(), "m/s");
+        EXPECT_TRUE(variable.getHandling(DD_HANDLING_WRITE)) << "no handling call keeps what the object had";
+        ASSERT_NE(variable.getPostEditActions(), nullptr);
+        EXPECT_EQ(variable.getPostEditActions()->getCount(), service ? 1 : 0);
+        EXPECT_EQ(variable.getPostReadActions() != nullptr, service);
+        ASSERT_NE(variable.getPostWriteActions(), nullptr);
+        EXPECT_EQ(variable.getPostWriteActions()->getCount(), 0);
+        variable.setPostReadActions(nullptr);
+    }
+}
+
+TEST_F(AppliersTest, MenuWithReadOnlyConditionalAndMemberEntries) {
+    CDDMenu menu(CDDDefinition(id::Page_reset, "Page_reset", DD_OBJECT_MENU));
+    // The collection the member entry names, as the host keeps it.
+    CDDCollection collection(*component.Definition(id::func1));
+    ApplyCollection(component, 0, &collection, rows::collection_of_two);
+    host.objects().add(collection);
+    host.values().set(id::phys_hw_write_protection, CDDCommonVariant(0));
+    ApplyMenu(component, 3, &menu, rows::menu_with_member_entries);
+    const CDDMenuItemList& items = *menu.getMenuItems();
+    ASSERT_EQ(items.getCount(), 3);
+    EXPECT_TRUE(items.getItem(0)->isReadOnly());
+    EXPECT_EQ(items.getItem(1)->getDefinition()->getID(), id::func1_AI_out_value);
+    EXPECT_STREQ(items.getItem(1)->getDescription().ptr(), "Out");
+    EXPECT_STREQ(items.getItem(1)->getHelp().ptr(), "Out help");
+    EXPECT_FALSE(items.getItem(1)->isReadOnly());
+    EXPECT_EQ(items.getItem(2)->getDefinition()->getID(), id::phys_write_locking);
+    EXPECT_EQ(menu.getAccess(), DD_ACCESS_OFFLINE);
+    EXPECT_EQ(menu.getPreEditActions()->getCount(), 1);
+    EXPECT_EQ(host.log().compactOf({"getObjectService", "getCollection", "getCollectionMember", "getVariableValue"}),
+              (std::vector<std::string>{"getObjectService", "getCollection(394)", "getObjectService",
+                                        "getCollectionMember(394, OUT)", "getObjectService", "getCollection(394)",
+                                        "getObjectService", "getVariableValue(116)"}));
+}
+
+TEST_F(AppliersTest, AMemberEntryWhoseCollectionIsMissingIsLeftOut) {
+    CDDMenu menu(CDDDefinition(id::Page_reset, "Page_reset", DD_OBJECT_MENU));
+    host.objects().setLookupsMissing(true);
+    host.values().set(id::phys_hw_write_protection, CDDCommonVariant(1));
+    ApplyMenu(component, 0, &menu, rows::menu_with_member_entries);
+    EXPECT_EQ(menu.getMenuItems()->getCount(), 1);
+}
+
+TEST_F(AppliersTest, RelationsAndSlotCommands) {
+    CDDRefresh refresh(*component.Definition(id::HMIACCESSCODE_to_HMISTATELOCKING));
+    ApplyRefresh(component, 0, &refresh, rows::refresh_relation);
+    ASSERT_EQ(refresh.getReread()->getCount(), 2);
+    EXPECT_EQ(refresh.getReread()->getItem(1)->getID(), id::HMIACCESSCODE);
+    EXPECT_EQ(refresh.getChanged()->getCount(), 1);
+
+    CDDUnit unit(*component.Definition(id::AI_1_OUT_SCALE_UNIT));
+    ApplyUnitRelation(component, 0, &unit, rows::unit_relation);
+    EXPECT_EQ(unit.getUnit()->getID(), id::func1_AI_out_unit);
+    EXPECT_EQ(unit.getReread()->getCount(), 2) << "duplicates are kept";
+
+    CDDCommand command(*component.Definition(id::write_phys_tag_desc));
+    ApplyCommand(component, 0, &command, rows::slot_command);
+    EXPECT_EQ(command.getBlock(), nullptr);
+    EXPECT_EQ(command.getSlot()->getNumber(), 1);
+    const CDDDataItemList& request = *command.getTransactionSet()->getItem(0)->getRequest();
+    ASSERT_EQ(request.getCount(), 2);
+    EXPECT_EQ(request.getItem(1)->getMask(), kQualityMask);
+    EXPECT_EQ(command.getTransactionSet()->getItem(0)->getReply()->getCount(), 0);
+    EXPECT_TRUE(host.log().empty()) << "slot addressing asks the host for nothing";
+}
+
+TEST_F(AppliersTest, AnObjectOfAnotherKindIsHandedBackUntouched) {
+    CDDMenu menu(CDDDefinition(id::Page_reset, "Page_reset", DD_OBJECT_MENU));
+    EXPECT_EQ(ApplyVariable(component, 0, &menu, rows::float_with_minimum_only), &menu);
+    EXPECT_FALSE(menu.getAttributesAvailable());
+    EXPECT_TRUE(host.log().empty());
+}
+
+}  // namespace
