@@ -1,0 +1,175 @@
+// The built ddhost as a user runs it: exit codes, messages and the JSON it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "json_writer.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class DdhostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::path(testing::TempDir()) /
+                ("ddhost_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // Runs ddhost with the arguments after an optional environment prefix.
+    Outcome Run(const std::string& arguments, const std::string& environment = "") const {
+        const std::filesystem::path errors = m_dir / "stderr";
+        const std::string command = environment + " " QLX_DDHOST_PATH " " + arguments + " 2>" + errors.string();
+        Outcome outcome;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return outcome;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            outcome.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ostringstream text;
+        text << std::ifstream(errors).rdbuf();
+        outcome.err = text.str();
+        return outcome;
+    }
+    Json RunJson(const std::string& arguments, const std::string& environment = "") const {
+        const Outcome outcome = Run(arguments, environment);
+        EXPECT_EQ(outcome.exitCode, 0) << arguments << "\n" << outcome.err;
+        return Json::parse(outcome.out);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(DdhostTest, InfoGivesTheDeviceAndTheItemCountsOfTheLoadedModule) {
+    const Json info = RunJson("info");
+    EXPECT_EQ(info["device"]["vendor_name"], "Varnholm");
+    EXPECT_EQ(info["device"]["standard_menus"]["15"], "__QLX__CommunicationMenu");
+    EXPECT_FALSE(info["device"]["standard_menus"].contains("3"));
+    EXPECT_EQ(info["device"]["special_items"]["2"], "phys_tag_desc");
+    EXPECT_EQ(info["device"]["module_path"], info["component"]);
+    EXPECT_EQ(info["data_categories"]["non_zero"], Json::parse(R"({"1881": 3})"));
+    const Json& items = info["items"];
+    EXPECT_EQ(items["total"], 1871);
+    int sum = 0;
+    for (const auto& [kind, count] : items.items())
+        if (kind != "total") sum += count.get<int>();
+    EXPECT_EQ(sum, 1871);
+    EXPECT_EQ(items["block"], 8);
+    EXPECT_EQ(items["variable"], 743);
+}
+
+TEST_F(DdhostTest, ShowFindsAnItemByNameOrIdAndDumpListsEveryItemInIdOrder) {
+    const Json byId = RunJson("show 1415");
+    EXPECT_EQ(byId, RunJson("show trans1_low_flow_cutoff_vn"));
+    EXPECT_EQ(byId["kind"], "variable");
+    EXPECT_TRUE(byId["validity"].is_boolean());
+    EXPECT_TRUE(byId["host"]["calculate"]["reads"].is_array());
+    EXPECT_TRUE(byId["attributes"]["handling"].is_object());
+    EXPECT_FALSE(RunJson("show physical_block").contains("validity"));  // blocks have none
+
+    const Json dump = RunJson("dump");
+    ASSERT_EQ(dump.size(), 1871u);
+    EXPECT_EQ(dump.front()["id"], 1);
+    EXPECT_EQ(dump.back()["id"], 1881);
+    for (std::size_t index = 1; index < dump.size(); ++index)
+        ASSERT_LT(dump[index - 1]["id"].get<int>(), dump[index]["id"].get<int>()) << index;
+    EXPECT_EQ(dump[std::size_t(0)]["name"], "Page_diagnosis_phys_block");
+}
+
+// The first variable an item reads does not depend on any value, so setting it
+// shows in that read whatever the item does next.
+TEST_F(DdhostTest, SetValuesAreWhatTheComponentReads) {
+    const Json dump = RunJson("dump");
+    const auto reader = std::find_if(dump.begin(), dump.end(), [](const Json& item) {
+        return !item["host"]["calculate"]["reads"].empty();
+    });
+    if (reader == dump.end()) GTEST_SKIP() << "no item reads a value yet";
+    const std::string item = (*reader)["name"];
+    const int variable = (*reader)["host"]["calculate"]["reads"][0];
+    const auto named = std::find_if(dump.begin(), dump.end(), [&](const Json& i) { return i["id"] == variable; });
+    ASSERT_NE(named, dump.end());
+
+    for (const std::string& name : {std::to_string(variable), (*named)["name"].get<std::string>()}) {
+        const Json shown = RunJson("show " + item + " --set " + name + "=0x3039");
+        const std::string firstRead = "getVariableValue(" + std::to_string(variable) + ") -> 12345";
+        const Json& calls = shown["host"]["calculate"]["calls"];
+        EXPECT_NE(std::find(calls.begin(), calls.end(), firstRead), calls.end()) << item << " " << calls.dump();
+    }
+}
+
+TEST_F(DdhostTest, RunExecutesTheMethodWithTheScript) {
+    const Json run = RunJson(
+        "run method_phys_factory_reset_params --abort-at 1 --answer 1 --answer 0 --parameter 7 "
+        "--value phys_software_rev_numeric=3 --abort-flag");
+    EXPECT_EQ(run["id"], 4);
+    EXPECT_EQ(run["parameter"], 7);
+    EXPECT_EQ(run["abort_flag"], true);
+    EXPECT_TRUE(run["result"].is_number_integer());
+    EXPECT_TRUE(run["builtins"].is_array());
+    EXPECT_TRUE(run["host_calls"].is_array());
+    if (!run["builtins"].empty()) {  // the method is built
+        EXPECT_EQ(run["builtins"][0]["call"], "Begin(4 method_phys_factory_reset_params, 7)");
+    }
+}
+
+TEST_F(DdhostTest, MistakesExitWithTwoAndNameWhatIsWrong) {
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"show no_such_item", "unknown item: no_such_item"},
+        {"show 1706", "unknown item: 1706"},
+        {"show 1415 --set no_such_item=1", "--set no_such_item=1: unknown item: no_such_item"},
+        {"show 1415 --set 25=1", "--set 25=1: not a variable: 25"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn=0x", "--set trans1_low_flow_cutoff_vn=0x: not a 32-bit hex"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn", "--set trans1_low_flow_cutoff_vn: expected NAME=VALUE"},
+        {"run 1415", "not a method: 1415"},
+        {"run 4 --value no_such_item=1", "--value no_such_item=1: unknown item"},
+        {"info --component /no/such/module.so", "component not found: /no/such/module.so"},
+        {"info --component /etc/hostname", "cannot load the component /etc/hostname"},
+        {"show", "ITEM is required"},
+        {"run 4 --abort-at -1", "--abort-at"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.err;
+        EXPECT_EQ(outcome.out, "") << c.arguments;
+    }
+}
+
+TEST_F(DdhostTest, TheComponentOptionWinsOverTheEnvironment) {
+    const std::string missing = "QLX_COMPONENT=/no/such/module.so";
+    EXPECT_EQ(Run("info", missing).exitCode, 2);
+    EXPECT_EQ(RunJson("info --component " QLX_COMPONENT_PATH, missing)["component"], QLX_COMPONENT_PATH);
+    EXPECT_EQ(RunJson("info", "QLX_COMPONENT=" QLX_COMPONENT_PATH)["component"], QLX_COMPONENT_PATH);
+}
+
+TEST_F(DdhostTest, RegistrationReportsTheExportsResult) {
+    const std::string root = "QLX_REGISTRY_ROOT=" + (m_dir / "registry").string();
+    EXPECT_EQ(RunJson("register", root), Json::parse(R"({"result": 0})"));
+    EXPECT_FALSE(std::filesystem::is_empty(m_dir / "registry"));
+    EXPECT_EQ(RunJson("unregister", root), Json::parse(R"({"result": 0})"));
+
+    std::ofstream(m_dir / "blocker") << "not a directory";
+    const Outcome refused = Run("register", "QLX_REGISTRY_ROOT=" + (m_dir / "blocker" / "store").string());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(Json::parse(refused.out), Json::parse(R"({"result": -2147220991})"));  // 0x80040201
+}
+
+}  // namespace
