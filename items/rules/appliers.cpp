@@ -217,8 +217,8 @@ void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& row) {
     }
     if (row.defaultValue.IsSet()) type.putDefaultValue(row.defaultValue.ToVariant());
     if (row.initialValue.IsSet()) type.putInitialValue(row.initialValue.ToVariant());
-    if (row.maxEnumIndex >= 0) type.putMaxEnumIndex(row.maxEnumIndex);
-    if (row.maxBitEnumIndex >= 0) type.putMaxBitEnumIndex(row.maxBitEnumIndex);
+    if (row.maxEnumIndex) type.putMaxEnumIndex(*row.maxEnumIndex);
+    if (row.maxBitEnumIndex) type.putMaxBitEnumIndex(*row.maxBitEnumIndex);
     AddEnumerators(rules, type, row);
     AddBitEnumerators(rules, type, row);
     AddDedicatedValues(type, row);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "rule_context.h"
@@ -73,8 +74,8 @@ struct TypeRow {
     std::initializer_list<RangeRow> ranges = {};  // numbers 0, 1, ...; none: range number -1
     Literal defaultValue = {};
     Literal initialValue = {};
-    int maxEnumIndex = -1;  // -1: not given
-    int maxBitEnumIndex = -1;
+    std::optional<int> maxEnumIndex = {};
+    std::optional<int> maxBitEnumIndex = {};
     std::span<const UnitEntry> unitEnumerators = {};  // a unit table offered as the enumeration, first
     std::span<const EnumeratorRow> sharedEnumerators = {};  // a shared enumeration, next
     std::initializer_list<EnumeratorRow> enumerators = {};  // the variable's own, last

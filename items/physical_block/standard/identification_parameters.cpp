@@ -166,8 +166,6 @@ constexpr VariableRow phys_diagnosis = {
                                 kCharacterizationInvalid, kIdentNumberViolation, kMoreInformationAvailable}},
 };
 
-// The maximum bit index, that of bit 31, is set by the callback: the row
-// cannot carry a negative index.
 constexpr VariableRow phys_diagnosis_mask = {
     .label = "Diagnosis Mask"
              "   |de|Diagnosemaske"
@@ -183,6 +181,7 @@ constexpr VariableRow phys_diagnosis_mask = {
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
              .size = 4,
+             .maxBitEnumIndex = Bit(31),
              .bitEnumerators = {kElectronicsFailure, kMechanicsFailure, kMotorTemperatureTooHigh,
                                 kElectronicsTemperatureTooHigh, kMemoryChecksumError, kMeasurementFailure,
                                 kDeviceNotInitialized, kSelfCalibrationFailed, kZeroPointError,
@@ -350,6 +349,7 @@ constexpr VariableRow phys_local_operation_enable = {
 DD_VARIABLE_FROM_ROW(phys_device_man_id)
 DD_VARIABLE_FROM_ROW(phys_device_ser_num)
 DD_VARIABLE_FROM_ROW(phys_diagnosis)
+DD_VARIABLE_FROM_ROW(phys_diagnosis_mask)
 DD_VARIABLE_FROM_ROW(phys_diagnosis_extension)
 DD_VARIABLE_FROM_ROW(phys_diagnosis_extension_mask)
 DD_VARIABLE_FROM_ROW(phys_device_certification)
@@ -358,13 +358,3 @@ DD_VARIABLE_FROM_ROW(phys_descriptor)
 DD_VARIABLE_FROM_ROW(phys_message)
 DD_VARIABLE_FROM_ROW(phys_install_date)
 DD_VARIABLE_FROM_ROW(phys_local_operation_enable)
-
-CDDObject* CDDAttributeCalculation::CalcAttributes_phys_diagnosis_mask(int context, CDDObject* object) {
-    ApplyVariable(*this, context, object, rows::phys_diagnosis_mask);
-    if (auto* variable = dynamic_cast<CDDVariable*>(object)) variable->getTypeInfo()->putMaxBitEnumIndex(rows::Bit(31));
-    return object;
-}
-
-bool CDDAttributeCalculation::CalcValidity_phys_diagnosis_mask(int context, CDDObject*) {
-    return ApplyValidity(*this, context, rows::phys_diagnosis_mask.validity);
-}
