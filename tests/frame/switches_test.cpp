@@ -152,3 +152,38 @@ TEST(LifecycleTest, ExitThenDestroyDeletesTheCatalogueAndRequestsBeforeInitAreHa
 }
 
 }  // namespace
+
+namespace {
+
+// The route goes by the definition's ID alone: whichever calculate operation
+// the host uses, an item's own callback fills the object.
+TEST(RoutingTest, EveryCalculateOperationReachesTheItemsOwnCallback) {
+    LoadedComponent component;
+    MemoryHost host;
+    std::unique_ptr<IDDAttributeCalculation> calculation(component.NewCalculation());
+    calculation->Init(&host);
+    calculation->CreateObjects();
+    using Calculate = CDDObject* (IDDAttributeCalculation::*)(int, CDDObject*);
+    const Calculate operations[] = {
+        &IDDAttributeCalculation::CalculateArray,       &IDDAttributeCalculation::CalculateBlock,
+        &IDDAttributeCalculation::CalculateCollection,  &IDDAttributeCalculation::CalculateCommand,
+        &IDDAttributeCalculation::CalculateConnection,  &IDDAttributeCalculation::CalculateDomain,
+        &IDDAttributeCalculation::CalculateEditDisplay, &IDDAttributeCalculation::CalculateItemArray,
+        &IDDAttributeCalculation::CalculateMenu,        &IDDAttributeCalculation::CalculateMethod,
+        &IDDAttributeCalculation::CalculateProgram,     &IDDAttributeCalculation::CalculateRecord,
+        &IDDAttributeCalculation::CalculateRefresh,     &IDDAttributeCalculation::CalculateUnit,
+        &IDDAttributeCalculation::CalculateVariable,    &IDDAttributeCalculation::CalculateVariableList,
+        &IDDAttributeCalculation::CalculateWriteAsOne,  &IDDAttributeCalculation::CalculateResponseCodes,
+    };
+    for (Calculate operation : operations) {
+        std::unique_ptr<CDDVariable> variable(host.objects().cloneAs<CDDVariable>(12));
+        ASSERT_EQ((calculation.get()->*operation)(0, variable.get()), variable.get());
+        EXPECT_TRUE(variable->getAttributesAvailable());
+        EXPECT_STRNE(variable->getLabel().ptr(), "");
+        std::unique_ptr<CDDMenu> menu(host.objects().cloneAs<CDDMenu>(1));
+        (calculation.get()->*operation)(0, menu.get());
+        EXPECT_EQ(menu->getMenuItems()->getCount(), 9);
+    }
+}
+
+}  // namespace
