@@ -8,6 +8,7 @@
 #include "items/rules/conditions.h"
 #include "items/rules/unit_chain.h"
 #include "memory_host.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -220,10 +221,10 @@ TEST_F(AppliersTest, RelationsAndSlotCommands) {
     ApplyCommand(component, 0, &command, rows::slot_command);
     EXPECT_EQ(command.getBlock(), nullptr);
     EXPECT_EQ(command.getSlot()->getNumber(), 1);
-    const CDDDataItemList& request = *command.getTransactionSet()->getItem(0)->getRequest();
-    ASSERT_EQ(request.getCount(), 2);
-    EXPECT_EQ(request.getItem(1)->getMask(), kQualityMask);
-    EXPECT_EQ(command.getTransactionSet()->getItem(0)->getReply()->getCount(), 0);
+    EXPECT_EQ(command.getOperation(), DD_OPERATION_WRITE);
+    EXPECT_EQ(TransferredItems(command),
+              (std::vector<DataItemView>{{id::func1_AI_out_value}, {id::DynDummyInt1, kQualityMask}}));
+    EXPECT_TRUE(UntransferredListEmpty(command));
     EXPECT_TRUE(host.log().empty()) << "slot addressing asks the host for nothing";
 }
 

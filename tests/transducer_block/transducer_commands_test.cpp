@@ -3,22 +3,17 @@
 // the sets the catalogue registered.
 #include <gtest/gtest.h>
 
+#include "support/commands.h"
 #include "support/device.h"
 
 namespace {
-
-struct DataItem {
-    DDLong variable;
-    DDLong mask = 0;
-    bool operator==(const DataItem&) const = default;
-};
 
 struct CommandCase {
     DDLong id;
     int slot;  // -1: block-relative on the transducer block
     DDLong index;
     enumDDCommandOperationType operation;
-    std::vector<DataItem> items;
+    std::vector<DataItemView> items;
 };
 
 const CommandCase kCommands[] = {
@@ -46,63 +41,20 @@ const CommandCase kCommands[] = {
     {id::write_trans1_mass_flow_hi_limit, -1, 24, DD_OPERATION_WRITE, {{id::trans1_mass_flow_hi_limit}}},
 };
 
-std::vector<DataItem> Items(const CDDDataItemList* list) {
-    std::vector<DataItem> items;
-    for (int i = 0; list && i < list->getCount(); ++i) {
-        EXPECT_EQ(list->getItem(i)->getKind(), DD_DATA_ITEM_REFERENCE);
-        items.push_back({list->getItem(i)->getReference()->getDefinition()->getID(), list->getItem(i)->getMask()});
-    }
-    return items;
-}
-
-std::vector<DDLong> Variables(const std::vector<DataItem>& items) {
-    std::vector<DDLong> variables;
-    for (const DataItem& item : items) variables.push_back(item.variable);
-    return variables;
+Addressing AddressingOf(const CommandCase& c) {
+    return c.slot < 0 ? Addressing::Block(id::transducer_block_1) : Addressing::Slot(c.slot);
 }
 
 TEST(TransducerCommandsTest, AddressingAndDataItemsWithTheirMasks) {
     Device device;
-    for (const CommandCase& c : kCommands) {
-        device.ClearLog();
-        auto command = device.Command(c.id);
-        ASSERT_TRUE(command) << c.id;
-        if (c.slot < 0) {
-            EXPECT_EQ(device.Calls(), (std::vector<std::string>{"getObjectService", "getBlock(1344)"})) << c.id;
-            ASSERT_NE(command->getBlock(), nullptr) << c.id;
-            EXPECT_EQ(command->getBlock()->getcDefinition()->getID(), id::transducer_block_1);
-            EXPECT_EQ(command->getSlot(), nullptr);
-        } else {
-            EXPECT_TRUE(device.Calls().empty()) << c.id;
-            EXPECT_EQ(command->getBlock(), nullptr);
-            ASSERT_NE(command->getSlot(), nullptr) << c.id;
-            EXPECT_EQ(command->getSlot()->getNumber(), c.slot);
-        }
-        EXPECT_EQ(command->getIndex()->getNumber(), c.index) << c.id;
-        EXPECT_EQ(command->getOperation(), c.operation) << c.id;
-        ASSERT_EQ(command->getTransactionSet()->getCount(), 1);
-        const CDDTransaction& transaction = *command->getTransactionSet()->getItem(0);
-        EXPECT_EQ(transaction.getNumber(), 0);
-        const bool write = c.operation == DD_OPERATION_WRITE;
-        EXPECT_EQ(Items(write ? transaction.getRequest() : transaction.getReply()), c.items) << c.id;
-        EXPECT_TRUE(Items(write ? transaction.getReply() : transaction.getRequest()).empty()) << c.id;
-        EXPECT_TRUE(command->getAttributesAvailable());
-    }
+    for (const CommandCase& c : kCommands)
+        ExpectCommandShape(device, {c.id, AddressingOf(c), c.index, c.operation, c.items});
 }
 
 TEST(TransducerCommandsTest, RegisteredSetsEqualTheDataItems) {
     Device device;
-    const auto& objects = device.host().objects();
-    auto find = [](const std::vector<TransactionSetRecord>& sets, DDLong command) {
-        for (const TransactionSetRecord& record : sets)
-            if (record.command == command) return record.variables;
-        return std::vector<DDLong>{-1};
-    };
-    for (const CommandCase& c : kCommands) {
-        const bool write = c.operation == DD_OPERATION_WRITE;
-        EXPECT_EQ(find(write ? objects.requestSets : objects.replySets, c.id), Variables(c.items)) << c.id;
-        EXPECT_TRUE(find(write ? objects.replySets : objects.requestSets, c.id).empty()) << c.id;
-    }
+    for (const CommandCase& c : kCommands)
+        ExpectRegisteredSets(device.host().objects(), c.id, c.operation, Variables(c.items));
 }
 
 TEST(TransducerCommandsTest, AMissingBlockLeavesTheCommandWithoutOne) {

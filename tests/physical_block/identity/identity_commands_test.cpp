@@ -5,20 +5,14 @@
 
 #include <set>
 
+#include "support/commands.h"
 #include "support/device.h"
 
 namespace {
 
-struct CommandCase {
-    DDLong id;
-    enumDDCommandOperationType operation;
-    DDLong index;
-    std::vector<DDLong> variables;
-};
-
 constexpr DDLong kPlaceholder = id::DynDummyInt1;
 
-const CommandCase kCommands[] = {
+const PlainCommandCase kCommands[] = {
     {id::read_PB_DEV_BUS_ADDR, DD_OPERATION_READ, 54, {id::PB_DEV_BUS_ADDR}},
     {id::read_PH_USER_DISP_VALUE, DD_OPERATION_READ, 57, {id::PH_USER_DISP_VALUE, kPlaceholder}},
     {id::write_USER_DISP_VALUE_TEXT, DD_OPERATION_WRITE, 59, {id::USER_DISP_VALUE_TEXT}},
@@ -57,74 +51,37 @@ const std::set<DDLong> kWithPlaceholder = {
     id::read_PROCPARAOPNZFACTOR,   id::write_PROCPARAOPNZFACTOR,
 };
 
-std::vector<DDLong> Variables(const CDDDataItemList* list) {
-    std::vector<DDLong> ids;
-    for (int i = 0; list && i < list->getCount(); ++i) {
-        EXPECT_EQ(list->getItem(i)->getKind(), DD_DATA_ITEM_REFERENCE);
-        EXPECT_EQ(list->getItem(i)->getMask(), 0);
-        ids.push_back(list->getItem(i)->getReference()->getDefinition()->getID());
-    }
-    return ids;
-}
-
-// The variables the command carries, from its own transaction.
-std::vector<DDLong> CarriedVariables(const CDDCommand& command) {
-    const CDDTransaction& transaction = *command.getTransactionSet()->getItem(0);
-    const bool write = command.getOperation() == DD_OPERATION_WRITE;
-    EXPECT_TRUE(Variables(write ? transaction.getReply() : transaction.getRequest()).empty());
-    return Variables(write ? transaction.getRequest() : transaction.getReply());
-}
-
-std::vector<DDLong> RegisteredSet(const std::vector<TransactionSetRecord>& sets, DDLong command) {
-    for (const TransactionSetRecord& record : sets)
-        if (record.command == command) return record.variables;
-    return {-1};
-}
-
 class IdentityCommandsTest : public testing::Test {
 protected:
     Device device;
 };
 
 TEST_F(IdentityCommandsTest, ShapeOfEachCommand) {
-    for (const CommandCase& c : kCommands) {
-        auto command = device.Command(c.id);
-        ASSERT_TRUE(command) << c.id;
-        EXPECT_EQ(command->getBlock(), nullptr) << c.id;
-        ASSERT_NE(command->getSlot(), nullptr) << c.id;
-        EXPECT_EQ(command->getSlot()->getNumber(), 0) << c.id;
-        EXPECT_EQ(command->getIndex()->getNumber(), c.index) << c.id;
-        EXPECT_EQ(command->getOperation(), c.operation) << c.id;
-        ASSERT_EQ(command->getTransactionSet()->getCount(), 1) << c.id;
-        EXPECT_EQ(command->getTransactionSet()->getItem(0)->getNumber(), 0) << c.id;
-        EXPECT_EQ(CarriedVariables(*command), c.variables) << c.id;
-    }
+    for (const PlainCommandCase& c : kCommands)
+        ExpectCommandShape(device, c.At(Addressing::Slot(0)));
 }
 
 TEST_F(IdentityCommandsTest, EveryCommandAddressesSlotZeroAndRegistersItsDataItems) {
-    const auto& requests = device.host().objects().requestSets;
-    const auto& replies = device.host().objects().replySets;
     int commands = 0;
     for (DDLong id = 145; id <= 296; ++id) {
+        SCOPED_TRACE(testing::Message() << "item " << id);
         const CDDObject* stored = device.host().objects().find(id);
-        ASSERT_NE(stored, nullptr) << id;
+        ASSERT_NE(stored, nullptr);
         if (stored->getcDefinition()->getKind() != DD_OBJECT_COMMAND) continue;
         ++commands;
         device.ClearLog();
         auto command = device.Command(id);
-        ASSERT_TRUE(command) << id;
-        EXPECT_TRUE(device.Calls().empty()) << id;
-        EXPECT_TRUE(command->getAttributesAvailable()) << id;
-        ASSERT_NE(command->getSlot(), nullptr) << id;
-        EXPECT_EQ(command->getSlot()->getNumber(), 0) << id;
+        ASSERT_TRUE(command);
+        ExpectAddressing(device, *command, Addressing::Slot(0));
+        EXPECT_TRUE(command->getAttributesAvailable());
         const bool write = stored->getcDefinition()->getName().str().rfind("write_", 0) == 0;
-        EXPECT_EQ(command->getOperation(), write ? DD_OPERATION_WRITE : DD_OPERATION_READ) << id;
-        const std::vector<DDLong> carried = CarriedVariables(*command);
+        EXPECT_EQ(command->getOperation(), write ? DD_OPERATION_WRITE : DD_OPERATION_READ);
+        const std::vector<DDLong> carried = Variables(TransferredItems(*command));
         const bool placeholder = kWithPlaceholder.count(id) != 0;
-        ASSERT_EQ(carried.size(), placeholder ? 2u : 1u) << id;
-        EXPECT_EQ(carried.back() == kPlaceholder, placeholder) << id;
-        EXPECT_EQ(RegisteredSet(write ? requests : replies, id), carried) << id;
-        EXPECT_TRUE(RegisteredSet(write ? replies : requests, id).empty()) << id;
+        ASSERT_EQ(carried.size(), placeholder ? 2u : 1u);
+        EXPECT_EQ(carried.back() == kPlaceholder, placeholder);
+        EXPECT_TRUE(UntransferredListEmpty(*command));
+        ExpectRegisteredAsCarried(device.host().objects(), *command);
     }
     EXPECT_EQ(commands, 87);
 }

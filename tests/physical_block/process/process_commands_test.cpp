@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "support/commands.h"
 #include "support/device.h"
 
 namespace {
@@ -33,22 +34,6 @@ const CommandCase kCommands[] = {
     {id::write_PB_SET_UNIT_TO_BUS, 56, DD_OPERATION_WRITE, {id::PB_SET_UNIT_TO_BUS}},
 };
 
-std::vector<DDLong> Variables(const CDDDataItemList* list) {
-    std::vector<DDLong> ids;
-    for (int i = 0; list && i < list->getCount(); ++i) {
-        EXPECT_EQ(list->getItem(i)->getKind(), DD_DATA_ITEM_REFERENCE);
-        EXPECT_EQ(list->getItem(i)->getMask(), 0);
-        ids.push_back(list->getItem(i)->getReference()->getDefinition()->getID());
-    }
-    return ids;
-}
-
-std::vector<DDLong> Registered(const std::vector<TransactionSetRecord>& sets, DDLong command) {
-    for (const TransactionSetRecord& record : sets)
-        if (record.command == command) return record.variables;
-    return {-1};
-}
-
 // Every command of items 297-393, calculated.
 std::vector<std::unique_ptr<CDDCommand>> AllCommands(Device& device) {
     std::vector<std::unique_ptr<CDDCommand>> commands;
@@ -61,36 +46,17 @@ std::vector<std::unique_ptr<CDDCommand>> AllCommands(Device& device) {
 
 TEST(PhysicalBlockProcessCommandsTest, ShapeOfEachCommand) {
     Device device;
-    for (const CommandCase& c : kCommands) {
-        auto command = device.Command(c.id);
-        ASSERT_TRUE(command) << c.id;
-        EXPECT_EQ(command->getBlock(), nullptr);
-        ASSERT_NE(command->getSlot(), nullptr);
-        EXPECT_EQ(command->getSlot()->getNumber(), 0);
-        EXPECT_EQ(command->getIndex()->getNumber(), c.index) << c.id;
-        EXPECT_EQ(command->getOperation(), c.operation) << c.id;
-        ASSERT_EQ(command->getTransactionSet()->getCount(), 1);
-        const CDDTransaction& transaction = *command->getTransactionSet()->getItem(0);
-        EXPECT_EQ(transaction.getNumber(), 0);
-        const bool write = c.operation == DD_OPERATION_WRITE;
-        EXPECT_EQ(Variables(write ? transaction.getRequest() : transaction.getReply()), c.variables) << c.id;
-        EXPECT_TRUE(Variables(write ? transaction.getReply() : transaction.getRequest()).empty()) << c.id;
-        EXPECT_TRUE(command->getAttributesAvailable());
-    }
-    EXPECT_TRUE(device.Calls().empty());
+    for (const CommandCase& c : kCommands)
+        ExpectCommandShape(device, {c.id, Addressing::Slot(0), c.index, c.operation, PlainReferences(c.variables)});
 }
 
 TEST(PhysicalBlockProcessCommandsTest, EveryCommandRegisteredWithItsDataItems) {
     Device device;
     const auto commands = AllCommands(device);
     EXPECT_EQ(commands.size(), 57u);
-    const auto& requests = device.host().objects().requestSets;
-    const auto& replies = device.host().objects().replySets;
     for (const auto& command : commands) {
-        const DDLong id = command->getcDefinition()->getID();
-        const CDDTransaction& transaction = *command->getTransactionSet()->getItem(0);
-        EXPECT_EQ(Registered(requests, id), Variables(transaction.getRequest())) << id;
-        EXPECT_EQ(Registered(replies, id), Variables(transaction.getReply())) << id;
+        ASSERT_TRUE(command);
+        ExpectRegisteredAsCarried(device.host().objects(), *command);
     }
 }
 

@@ -3,6 +3,7 @@
 // revision command address the block's parameters by relative index.
 #include <gtest/gtest.h>
 
+#include "support/commands.h"
 #include "support/device.h"
 
 namespace {
@@ -60,14 +61,7 @@ TEST(TagDescriptionTest, EachTagRunsItsOwnMethodAfterAnEdit) {
     }
 }
 
-struct CommandCase {
-    DDLong id;
-    enumDDCommandOperationType operation;
-    DDLong index;
-    std::vector<DDLong> variables;
-};
-
-const CommandCase kCommands[] = {
+const PlainCommandCase kCommands[] = {
     {id::read_phys_software_rev_numeric, DD_OPERATION_READ, 8,
      {id::phys_software_rev_000, id::phys_software_rev_001, id::phys_software_rev_002, id::phys_software_rev_003,
       id::phys_software_rev_004, id::phys_software_rev_005, id::phys_software_rev_rest}},
@@ -75,45 +69,11 @@ const CommandCase kCommands[] = {
     {id::write_phys_tag_desc_vn, DD_OPERATION_WRITE, 2, {id::phys_tag_desc_vn}},
 };
 
-std::vector<DDLong> Variables(const CDDDataItemList* list) {
-    std::vector<DDLong> ids;
-    for (int i = 0; list && i < list->getCount(); ++i) {
-        EXPECT_EQ(list->getItem(i)->getKind(), DD_DATA_ITEM_REFERENCE);
-        EXPECT_EQ(list->getItem(i)->getMask(), 0);
-        ids.push_back(list->getItem(i)->getReference()->getDefinition()->getID());
-    }
-    return ids;
-}
-
-std::vector<DDLong> Registered(const std::vector<TransactionSetRecord>& sets, DDLong command) {
-    for (const TransactionSetRecord& record : sets)
-        if (record.command == command) return record.variables;
-    return {-1};
-}
-
 TEST(TagDescriptionTest, CommandShapesAndTheirRegisteredSets) {
     Device device;
-    for (const CommandCase& c : kCommands) {
-        device.ClearLog();
-        auto command = device.Command(c.id);
-        ASSERT_TRUE(command) << c.id;
-        EXPECT_EQ(device.Calls(), (std::vector<std::string>{"getObjectService", "getBlock(25)"})) << c.id;
-        ASSERT_NE(command->getBlock(), nullptr);
-        EXPECT_EQ(command->getBlock()->getcDefinition()->getID(), id::physical_block);
-        EXPECT_EQ(command->getSlot(), nullptr);
-        EXPECT_EQ(command->getIndex()->getNumber(), c.index);
-        EXPECT_EQ(command->getOperation(), c.operation);
-        ASSERT_EQ(command->getTransactionSet()->getCount(), 1);
-        const CDDTransaction& transaction = *command->getTransactionSet()->getItem(0);
-        EXPECT_EQ(transaction.getNumber(), 0);
-        const bool write = c.operation == DD_OPERATION_WRITE;
-        EXPECT_EQ(Variables(write ? transaction.getRequest() : transaction.getReply()), c.variables) << c.id;
-        EXPECT_TRUE(Variables(write ? transaction.getReply() : transaction.getRequest()).empty()) << c.id;
-
-        const auto& requests = device.host().objects().requestSets;
-        const auto& replies = device.host().objects().replySets;
-        EXPECT_EQ(Registered(write ? requests : replies, c.id), c.variables) << c.id;
-        EXPECT_TRUE(Registered(write ? replies : requests, c.id).empty()) << c.id;
+    for (const PlainCommandCase& c : kCommands) {
+        ExpectCommandShape(device, c.At(Addressing::Block(id::physical_block)));
+        ExpectRegisteredSets(device.host().objects(), c.id, c.operation, c.variables);
     }
 }
 
