@@ -1,6 +1,7 @@
 // The target modes of the four analog input blocks and the two totalizer
 // blocks: one item, the same in every block.  The blocks run in AUTO, MAN or
 // O/S; RCAS and LO are not offered.
+#include "items/rules/block_parameter_texts.h"
 #include "items/rules/conditions.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/mode_enumeration.h"
@@ -8,16 +9,8 @@
 namespace rows {
 
 constexpr VariableRow TargetMode = {
-    .label = "Target Mode"
-             "  |de|Zielmodus"
-             "  |fr|Mode cible"
-             "  |it|Modo di destinazione"
-             "  |es|Modo de destino",
-    .help = "Defines the target mode of the block."
-            "  |de|Einstellbarer Modus für den Block."
-            "  |fr|Mode pouvant être défini pour un bloc."
-            "  |it|Modo operativo per il blocco."
-            "  |es|Modos de destino: Modo ajustable para el bloque.",
+    .label = kTargetMode.label,
+    .help = kTargetMode.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_ENUMERATED,

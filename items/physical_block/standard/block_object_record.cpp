@@ -1,5 +1,6 @@
 // The physical block item and the twelve variables of its block object
 // record: fixed attributes, read only and always valid.
+#include "items/rules/block_parameter_texts.h"
 #include "items/rules/item_macros.h"
 
 namespace rows {
@@ -7,32 +8,16 @@ namespace rows {
 constexpr BlockRow physical_block = {.type = DD_BLOCK_PHYSICAL, .number = 1};
 
 constexpr VariableRow phys_blk_reserve = {
-    .label = "Reserved Profile Parameter"
-             "  |de|Reservierter Profilparameter"
-             "  |fr|Paramètre de profil réservé"
-             "  |it|Parametro di profilo riservato"
-             "  |es|Parámetro de perfil reservado",
-    .help = "Parameter is reserved and contains no relevant data."
-            "  |de|Parameter ist reserviert und enthält keine relevanten Daten."
-            "  |fr|Le paramètre est réservé et ne contient pas de données importantes."
-            "  |it|Questo parametro è riservato e non contiene dati di rilievo"
-            "  |es|El parámetro está reservado y no contiene datos relevantes.",
+    .label = kBlockReserve.label,
+    .help = kBlockReserve.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(1),
 };
 
 constexpr VariableRow phys_blk_object = {
-    .label = "Block Object"
-             "  |de|Blockobjekt"
-             "  |fr|Objet bloc"
-             "  |it|Oggetto blocco"
-             "  |es|Objeto bloque",
-    .help = "Type of related block."
-            "  |de|Typ des entsprechenden Blocks."
-            "  |fr|Type du bloc correspondant."
-            "  |it|Tipo del relativo blocco."
-            "  |es|Tipo del respectivo bloque",
+    .label = kBlockObject.label,
+    .help = kBlockObject.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_ENUMERATED,
@@ -92,44 +77,24 @@ constexpr VariableRow phys_blk_class = {
 };
 
 constexpr VariableRow phys_blk_dd_reference = {
-    .label = "DD Reference"
-             "  |de|DD-Referenz"
-             "  |fr|Référence DD"
-             "  |it|Referenza DD"
-             "  |es|Referencia DD",
-    .help = "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision of the Device Description."
-            "  |de|Die DD-Referenz setzt sich aus dem Herstellercode, dem Gerätetyp,   der Geräterevisionsnummer und der Device-Description-Revisionsnummer   zusammen."
-            "  |fr|La référence DD se compose du code du fabricant, du type d'appareil,   du numéro de révision de l'appareil et du numéro de révision de la   description de l'appareil."
-            "  |it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del dispositivo e dal numero di revisione della   Device-Description."
-            "  |es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del aparato y el número de revisión de la descripció    n del aparato",
+    .label = kBlockDdReference.label,
+    .help = kBlockDdReference.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(4),
 };
 
 constexpr VariableRow phys_blk_dd_rev = {
-    .label = "DD Revision"
-             "  |de|DD-Revision"
-             "  |fr|Révision DD"
-             "  |it|Revisione DD"
-             "  |es|Revisión DD ",
-    .help = "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There is only one DD Revision per   Device Type and per Device Revision in a Host."
-            "  |de|Revision der Gerätebeschreibung (z.B. andere Menüstruktur, das ist   nicht die Geräte-Revision). Pro Gerätetyp (Device Type) und Geräte-Revision   (Device Revision) ist immer nur eine Revision der Gerätebeschreibung   (DD-Revision) im Host möglich."
-            "  |fr|Révision de la description de l'appareil (par ex. structure de menu   différente, ce n'est pas la révision de l'appareil). Une seule révision   de la description d'appareil (révision DD) est possible dans un hôte   par type d'appareil et révision d'appareil."
-            "  |it|Revisione della Device Description (p.es. una modificata struttura   del menu, non si tratta della versione del dispositivo). Nell'host   è disponibile una sola DD per ogni tipo di dispositivo (Device Type)   e per ogni sua versione (Device Revision)."
-            "   |es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es la revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato   en un host.",
+    .label = kBlockDdRevision.label,
+    .help = kBlockDdRevision.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(2),
 };
 
 constexpr VariableRow phys_blk_profile = {
-    .label = "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
-    .help = "Class and term of the profile associated with the block."
-            "  |de|Klasse und Bezeichnung des zum Block gehörenden Profils."
-            "  |fr|Catégorie et désignation du profil associé au bloc."
-            "  |it|Classe e denominazione del profilo appartenente al blocco."
-            "  |es|Clase y denominación del perfil asociado al bloque.",
+    .label = kBlockProfile.label,
+    .help = kBlockProfile.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_ENUMERATED,
@@ -155,16 +120,8 @@ constexpr VariableRow phys_blk_profile = {
 };
 
 constexpr VariableRow phys_blk_profile_rev = {
-    .label = "Profile Revision"
-             "  |de|Profil-Revision"
-             "  |fr|Révision de profil"
-             "  |it|Versione profilo"
-             "  |es|Versión del perfil",
-    .help = "Revision number of the profile relating to the block."
-            "  |de|Revisionsnummer des Blockprofils."
-            "  |fr|Numéro de révision du profil de bloc."
-            "  |it|Versione del profilo blocco"
-            "  |es|Versión del perfil referido al bloque.",
+    .label = kBlockProfileRevision.label,
+    .help = kBlockProfileRevision.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_ENUMERATED,
@@ -186,16 +143,8 @@ constexpr VariableRow phys_blk_profile_rev = {
 };
 
 constexpr VariableRow phys_blk_execution_time = {
-    .label = "Execution Time"
-             "  |de|Ausführungszeit"
-             "  |fr|Temps d'exécution"
-             "  |it|Tempo di esecuzione"
-             "  |es|Periodo de ejecución",
-    .help = "Parameter is reserved for future use and contains no relevant data."
-            "  |de|Parameter ist reserviert für künftige Anwendungen und enthält keine   relevanten Daten."
-            "  |fr|Ce paramètre est réservé aux applications futures et ne contient   pas de données importantes."
-            "   |it|Questo parametro è riservato per future applicazioni e non contiene   dati di rilievo."
-            "  |es|Parámetro reservado para usos futuros; no contiene datos relevantes.",
+    .label = kBlockExecutionTime.label,
+    .help = kBlockExecutionTime.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(1),
@@ -218,32 +167,16 @@ constexpr VariableRow phys_blk_num_parameters = {
 };
 
 constexpr VariableRow phys_blk_index_view_1 = {
-    .label = "Index of View_1"
-             "  |de|Index of View_1"
-             "  |fr|Index de visualisation_1"
-             "  |it|Indice di visualizzazione_1"
-             "  |es|Índice de View_1",
-    .help = "The index of the View 1."
-            "  |de|Index View_1: Index der Anzeigeliste 1."
-            "  |fr|Index de la liste d'affichage 1."
-            "  |it|Indice della lista di visualizzazione 1"
-            "  |es|Indice de View_1: El índice del listado 1.",
+    .label = kBlockIndexView1.label,
+    .help = kBlockIndexView1.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(2),
 };
 
 constexpr VariableRow phys_blk_num_view_lists = {
-    .label = "Number of View Lists"
-             "  |de|Anzahl Anzeigelisten"
-             "  |fr|Nombre de listes d'affichage"
-             "  |it|Numero liste di visualizzazione"
-             "  |es|Número de listados de visualización",
-    .help = "Number of view lists defined in a block."
-            "  |de|Anzahl der Anzeigelisten die in einem Block definiert sind."
-            "  |fr|Nombre de listes d'affichage définies dans un bloc."
-            "  |it|Numero delle liste di visualizzazione che sono definite in un blocco."
-            "  |es|Número de listados de visualización definidos en un bloque.",
+    .label = kBlockNumViewLists.label,
+    .help = kBlockNumViewLists.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = UnsignedType(1),
