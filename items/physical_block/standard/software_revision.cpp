@@ -71,16 +71,18 @@ constexpr int kDigitZero = 48;  // '0'
 constexpr int kAfterDigitNine = 58;
 
 // Every decimal digit among the characters, in order, is appended to the
-// number; any other character is passed over.  Each test asks the context anew.
+// number; any other character is passed over.  Each test asks the context anew,
+// so the value appended is the third answer, whatever it is: the number wraps
+// as a 32-bit int rather than overflow.
 int FoldRevisionDigits(MethodRun& run) {
-    int revision = 0;
+    unsigned revision = 0;
     for (DDLong character : kFoldedCharacters) {
         const CStrPP name = run.Name(character);
         if (run.Context().getIntValue(name) < kDigitZero) continue;
         if (!(run.Context().getIntValue(name) < kAfterDigitNine)) continue;
-        revision = revision * 10 + run.Context().getIntValue(name) - kDigitZero;
+        revision = revision * 10u + unsigned(run.Context().getIntValue(name)) - unsigned(kDigitZero);
     }
-    return revision;
+    return int(revision);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // phys_software_rev_numeric; the split variables are read only.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <deque>
+#include <memory>
 #include <string_view>
 
+#include "support/component.h"
 #include "support/device.h"
 
 namespace {
@@ -74,6 +78,61 @@ TEST(SoftwareRevisionTest, AnAbortAfterTheReadCommandPutsNothing) {
         EXPECT_EQ(device.host().log().count("ProcessAbort"), abortFlag ? 0u : 1u);
         EXPECT_EQ(device.host().log().count("getIntValue"), abortFlag ? 11u : 0u);
         EXPECT_EQ(device.host().script().values["phys_software_rev_numeric"].getInt(), abortFlag ? 101 : 7);
+    }
+}
+
+// A host whose method contexts answer getIntValue from a queue, so that a
+// character may change between the reads of one test, as a live value can.
+class ChangingCharactersHost : public MemoryHost {
+public:
+    explicit ChangingCharactersHost(std::deque<int> answers) : m_answers(std::move(answers)) {}
+    IDDMethodContext* CreateMethodContext(int) override { return new Context(m_contextShared, m_answers); }
+    CDDCommonVariant Put(const char* name) { return m_contextShared->script.values[name]; }
+
+private:
+    class Context : public ScriptedMethodContext {
+    public:
+        Context(std::shared_ptr<HostShared> shared, std::deque<int>& answers)
+            : ScriptedMethodContext(std::move(shared)), m_answers(answers) {}
+        int getIntValue(const CStrPP&) override {
+            if (m_answers.empty()) return 0;
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+
+    private:
+        std::deque<int>& m_answers;
+    };
+
+    std::shared_ptr<HostShared> m_contextShared = std::make_shared<HostShared>();
+    std::deque<int> m_answers;
+};
+
+struct ChangingCase {
+    std::deque<int> answers;  // the reads in order: below 48? below 58? the value
+    int number;
+};
+
+// Only the third read of a character counts; the number wraps as a 32-bit int.
+const ChangingCase kChanging[] = {
+    {{49, 49, 55, 50, 50, 50}, 72},
+    {{49, 49, INT_MAX, 50, 50, 50}, int(2147483599u * 10u + 2u)},
+    {{49, 49, INT_MIN, 49, 49, INT_MIN}, int(2147483600u * 10u + 2147483600u)},
+};
+
+TEST(SoftwareRevisionTest, OnlyTheThirdReadOfACharacterCounts) {
+    for (const ChangingCase& c : kChanging) {
+        LoadedComponent component;
+        ChangingCharactersHost host(c.answers);
+        std::unique_ptr<IDDAttributeCalculation> calculation(component.NewCalculation());
+        calculation->Init(&host);
+        calculation->CreateObjects();
+        std::unique_ptr<CDDMethod> method(host.objects().cloneAs<CDDMethod>(id::GetNumericSoftwareRevision));
+        ASSERT_TRUE(method);
+        EXPECT_EQ(calculation->ExecuteMethod(0, method.get(), 0, false), 0);
+        EXPECT_EQ(host.Put("phys_software_rev_numeric").getInt(), c.number) << c.answers.size();
+        calculation->Exit();
     }
 }
 

@@ -3,6 +3,9 @@
 // sets the catalogue registered.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "support/commands.h"
 #include "support/device.h"
 
@@ -28,6 +31,37 @@ TEST(PhysicalBlockCommandsTest, RegisteredSetsEqualTheDataItems) {
     Device device;
     for (const PlainCommandCase& c : kCommands)
         ExpectRegisteredSets(device.host().objects(), c.id, c.operation, c.variables);
+}
+
+// Items 61-97 in ID order: one read command for every relative index 0-25,
+// each writable index's write command right after its read command and
+// carrying the same single variable; only indexes 0, 6 and 7 carry a record.
+TEST(PhysicalBlockCommandsTest, IndexMapOfTheStandardCommands) {
+    const std::set<DDLong> writable = {2, 3, 4, 5, 18, 19, 20, 21, 22, 23, 24};
+    const std::map<DDLong, std::size_t> records = {{0, 12}, {6, 3}, {7, 4}};
+    Device device;
+    DDLong next = id::read_phys_blk;
+    auto calculate = [&](DDLong index, enumDDCommandOperationType operation) {
+        device.ClearLog();
+        std::unique_ptr<CDDCommand> command = device.Command(next);
+        EXPECT_NE(command, nullptr) << next;
+        if (!command) return std::vector<DataItemView>{};
+        ExpectAddressing(device, *command, Addressing::Block(id::physical_block));
+        EXPECT_EQ(command->getIndex()->getNumber(), index) << next;
+        EXPECT_EQ(command->getOperation(), operation) << next;
+        EXPECT_TRUE(UntransferredListEmpty(*command)) << next;
+        ExpectRegisteredAsCarried(device.host().objects(), *command);
+        ++next;
+        return TransferredItems(*command);
+    };
+    for (DDLong index = 0; index <= 25; ++index) {
+        const std::vector<DataItemView> read = calculate(index, DD_OPERATION_READ);
+        EXPECT_EQ(read.size(), records.count(index) ? records.at(index) : 1u) << "index " << index;
+        if (writable.count(index)) {
+            EXPECT_EQ(calculate(index, DD_OPERATION_WRITE), read) << "index " << index;
+        }
+    }
+    EXPECT_EQ(next, id::read_phys_hw_write_protection + 1);
 }
 
 TEST(PhysicalBlockCommandsTest, AMissingBlockLeavesTheCommandWithoutOne) {
