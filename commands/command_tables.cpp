@@ -3,8 +3,11 @@
 #include <algorithm>
 
 // The tables of subsystems not built yet are missing: weak references to them
-// stay null until their subsystem defines them.
-#define QLX_COMMAND_TABLE(name) extern const std::span<const CommandEntry> name __attribute__((weak));
+// stay null until their subsystem defines them.  Hidden, so that the link
+// settles them inside the module: a symbol of the same name elsewhere in the
+// host process must never stand in for a missing table.
+#define QLX_COMMAND_TABLE(name) \
+    extern const std::span<const CommandEntry> name __attribute__((weak, visibility("hidden")));
 QLX_COMMAND_TABLE(kPhysicalBlockCommands)
 QLX_COMMAND_TABLE(kPhysicalBlockOwnCommands)
 QLX_COMMAND_TABLE(kPhysicalBlockIdentityCommands)

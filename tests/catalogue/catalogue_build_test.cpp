@@ -26,6 +26,11 @@ constexpr Item kItems[] = {
 #include "catalogue/items.def"
 };
 
+constexpr DDLong kVariableSetOrder[] = {
+#define DD_VARIABLE_SET(id) id,
+#include "catalogue/variable_set_order.def"
+};
+
 // The kinds in the order the build creates them.
 constexpr enumDDObjectKind kBuildOrder[] = {DD_OBJECT_BLOCK, DD_OBJECT_VARIABLE,   DD_OBJECT_COMMAND,
                                             DD_OBJECT_MENU,  DD_OBJECT_METHOD,     DD_OBJECT_COLLECTION,
@@ -82,6 +87,39 @@ TEST_F(CatalogueBuildTest, EachObjectGoesToTheServiceFetchedForIt) {
         ASSERT_EQ(call.serial, serial) << call.compact();
     }
     EXPECT_EQ(serial, 1871);
+}
+
+// Objects and command sets each go to a service fetched right before the
+// call; the variable definition sets all go to the one service fetched for them.
+TEST_F(CatalogueBuildTest, EveryHandOverGoesToTheServiceFetchedForIt) {
+    host.setServicePerFetch(true);
+    Build();
+    std::map<std::string, int> handOvers;
+    int lastFetched = 0, variableSetService = 0;
+    bool fetchUnused = false;
+    for (const HostCall& call : host.log().calls()) {
+        if (call.operation == "getObjectService") {
+            EXPECT_FALSE(fetchUnused) << "a service fetched and not used before " << call.compact();
+            lastFetched = call.serial;
+            fetchUnused = true;
+            continue;
+        }
+        ++handOvers[call.operation];
+        if (call.operation == "putVariableDefinitions") {
+            if (variableSetService == 0) variableSetService = lastFetched;
+            ASSERT_EQ(call.serial, variableSetService) << call.compact();
+        } else {
+            ASSERT_TRUE(fetchUnused) << "no fresh service for " << call.compact();
+            ASSERT_EQ(call.serial, lastFetched) << call.compact();
+        }
+        fetchUnused = false;
+    }
+    const std::map<std::string, int> expected = {{"AddObject", 1871},
+                                                 {"putRequestDefinitions", 676},
+                                                 {"putReplyDefinitions", 676},
+                                                 {"putVariableDefinitions", 743}};
+    EXPECT_EQ(handOvers, expected);
+    EXPECT_EQ(lastFetched, 1871 + 2 * 676 + 1);
 }
 
 TEST_F(CatalogueBuildTest, ObjectsHaveTheClassOfTheirKind) {
@@ -180,6 +218,9 @@ TEST_F(CatalogueBuildTest, VariableDefinitionSetsFollowTheirOrderOnOneServiceFet
     const std::pair<int, DDLong> positions[] = {{1, 114}, {51, 1493}, {80, 1412}, {117, 266}, {250, 429}, {743, 1881}};
     for (auto [position, id] : positions) EXPECT_EQ(sets[std::size_t(position - 1)].variable, id) << position;
     for (const VariableSetRecord& set : sets) EXPECT_EQ(set.size, 0);
+    std::vector<DDLong> handedOver;
+    for (const VariableSetRecord& set : sets) handedOver.push_back(set.variable);
+    EXPECT_EQ(handedOver, std::vector<DDLong>(std::begin(kVariableSetOrder), std::end(kVariableSetOrder)));
 }
 
 TEST_F(CatalogueBuildTest, AHostThatRefusesObjectsChangesNothingAndASecondBuildDoesNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,27 @@ TEST(ExportsTest, ShowsExactlyTheFiveExports) {
     const std::set<std::string> expected = {"GetAttributeCalculation", "GetAttributeCalcDataCategory",
                                             "GetInformation", "DllRegisterServer", "DllUnregisterServer"};
     EXPECT_EQ(exported, expected);
+}
+
+// An import that may stay missing binds to whatever the host process happens
+// to define under that name; the module keeps every such name to itself.
+// Versioned imports come from the system libraries; the three unversioned
+// hooks belong to the toolchain's start files.
+TEST(ExportsTest, LeavesNoOptionalImportForTheHostProcessToFill) {
+    const std::set<std::string> toolchainHooks = {"_ITM_deregisterTMCloneTable", "_ITM_registerTMCloneTable",
+                                                  "__gmon_start__"};
+    std::set<std::string> optionalImports;
+    FILE* pipe = popen((std::string("nm -D --undefined-only ") + LoadedComponent::Path()).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[1024];
+    while (fgets(line, sizeof line, pipe)) {
+        char kind[8], name[900];
+        if (sscanf(line, "%7s %899s", kind, name) != 2) continue;
+        const bool weak = std::strcmp(kind, "w") == 0 || std::strcmp(kind, "v") == 0;
+        if (weak && !std::strchr(name, '@') && !toolchainHooks.count(name)) optionalImports.insert(name);
+    }
+    pclose(pipe);
+    EXPECT_EQ(optionalImports, std::set<std::string>{});
 }
 
 TEST(ExportsTest, DataCategoryTableIsConstantAndMarksOnlyTheTimeoutItem) {

@@ -30,6 +30,9 @@ TEST(ComponentResourcesTest, VersionBlockPicturesAndString) {
     EXPECT_EQ(version->fileFlagsMask, 0x3Fu);
     EXPECT_EQ(version->fileOs, 0x40004u);
     EXPECT_EQ(version->fileType, 2u);
+    EXPECT_EQ(version->fileFlags, 0u);
+    EXPECT_EQ(version->fileSubtype, 0u);
+    EXPECT_EQ(version->translations, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0x0407, 0x04B0}}));
     ASSERT_EQ(version->stringTables.size(), 1u);
     EXPECT_EQ(version->stringTables[0].key, "040704b0");
     const std::vector<std::pair<std::string, std::string>> strings = {
@@ -71,6 +74,16 @@ TEST(ComponentResourcesTest, VersionBlockPicturesAndString) {
     EXPECT_EQ((*icons)[0].width, 16u);
     EXPECT_EQ((*icons)[0].height, 16u);
     EXPECT_EQ((*icons)[0].bitCount, 8);
+    const Resource* iconImage = resources.Find(RT_ICON, (*icons)[0].iconId, kLanguageGerman);
+    ASSERT_NE(iconImage, nullptr);
+    const auto icon = ParseIconImage(iconImage->data);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 16);
+    EXPECT_EQ(icon->height, 16);
+    EXPECT_EQ(icon->paletteColours, 256u);
+
+    for (const Resource& resource : resources.resources)
+        EXPECT_EQ(resource.language, kLanguageGerman) << "type " << resource.type << " id " << resource.id;
 
     EXPECT_EQ(LoadStringResource(resources, 1000), "VARNHOLM");
 }

@@ -73,6 +73,68 @@ TEST_F(SwitchesTest, AnIdOfAnotherKindIsReportedWithTheObjectsName) {
     }
 }
 
+// Over the whole ID range and beyond: an ID is routed, without a report,
+// exactly when it names an item of the operation's kind; every other ID gets
+// the operation's report with the object's name and false or -1.
+TEST(SwitchRangeTest, EachOperationRoutesExactlyTheIdsOfItsKind) {
+    LoadedComponent component;
+    MemoryHost host;
+    std::unique_ptr<IDDAttributeCalculation> calculation(component.NewCalculation());
+    calculation->Init(&host);
+    host.setComponent(calculation.get());
+    calculation->CreateObjects();
+
+    struct Operation {
+        Request request;
+        enumDDObjectKind routedKind;
+    };
+    const Operation operations[] = {{Request::VARIABLE_VALIDITY, DD_OBJECT_VARIABLE},
+                                    {Request::METHOD_VALIDITY, DD_OBJECT_METHOD},
+                                    {Request::MENU_VALIDITY, DD_OBJECT_MENU},
+                                    {Request::EXECUTE, DD_OBJECT_METHOD}};
+    std::vector<DDLong> ids;
+    for (DDLong id = 0; id <= 1890; ++id) ids.push_back(id);
+    ids.push_back(1 << 20);
+
+    std::vector<std::string> mismatches;
+    int routed[4] = {};
+    for (DDLong id : ids) {
+        const CDDObject* stored = host.objects().find(id);
+        const std::string gapName = "no_item_" + std::to_string(id);
+        const CDDDefinition definition =
+            stored ? *stored->getcDefinition() : CDDDefinition(id, gapName.c_str(), DD_OBJECT_VARIABLE);
+        for (int i = 0; i < 4; ++i) {
+            const Operation& operation = operations[i];
+            const bool ofKind = stored && definition.getKind() == operation.routedKind;
+            const std::size_t reportsBefore = host.reportedErrors().size();
+            // The item's own object where there is one; execute takes a method object.
+            std::unique_ptr<CDDObject> object(stored ? stored->Clone() : new CDDVariable(definition));
+            CDDMethod method(definition);
+            int answer = 0;
+            switch (operation.request) {
+                case Request::VARIABLE_VALIDITY: answer = calculation->CalculateVariableValidity(0, object.get()); break;
+                case Request::METHOD_VALIDITY: answer = calculation->CalculateMethodValidity(0, object.get()); break;
+                case Request::MENU_VALIDITY: answer = calculation->CalculateMenuValidity(0, object.get()); break;
+                case Request::EXECUTE: answer = calculation->ExecuteMethod(0, &method, 0, false); break;
+            }
+            const std::vector<std::string> expected =
+                ofKind ? std::vector<std::string>{}
+                       : std::vector<std::string>{operation.request == Request::EXECUTE
+                                                      ? kExecuteReport
+                                                      : ValidityReport(operation.request, definition.getName().str())};
+            const int refused = operation.request == Request::EXECUTE ? -1 : 0;
+            const std::vector<std::string> reports(host.reportedErrors().begin() + long(reportsBefore),
+                                                   host.reportedErrors().end());
+            if (reports != expected || (!ofKind && answer != refused))
+                mismatches.push_back("operation " + std::to_string(i) + " ID " + std::to_string(id));
+            routed[i] += ofKind;
+        }
+    }
+    EXPECT_EQ(mismatches, std::vector<std::string>{});
+    EXPECT_EQ(std::vector<int>(std::begin(routed), std::end(routed)), (std::vector<int>{743, 51, 360, 51}));
+    host.setComponent(nullptr);
+}
+
 TEST_F(SwitchesTest, ExecuteOfANonMethodIsReportedWithoutAName) {
     for (DDLong id : {DDLong(1), DDLong(12), DDLong(0), DDLong(1710), DDLong(5000)}) {
         host.log().clear();
