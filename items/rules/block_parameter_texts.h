@@ -1,6 +1,6 @@
 // The labels and help texts of the standard profile parameters that every
 // block of the device repeats word for word: the block object record, the
-// static revision, strategy, alert key and the mode parameters.
+// static revision, strategy, alert key, the mode parameters and the alarm sums.
 #pragma once
 
 // Every item source compiles its texts to Windows-1252, one byte per character.
@@ -194,3 +194,64 @@ inline constexpr ItemTexts kNormalMode = {
             "  |fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement souhaité."
             "  |it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato."
             "  |es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "};
+
+inline constexpr ItemTexts kCurrentStateAlarmSum = {
+    .label = "Current State Alarm Sum"
+             "  |de|Aktueller Summenalarm"
+             "  |fr|Etat actuel de l'alarme groupée"
+             "  |it|Allarme cumulativo attuale"
+             "  |es|Alarma agrupada actual",
+    .help = "The alarm sum of the current alarm state."
+            "  |de|Summenalarm für Alarmstatus AKTUELL."
+            "  |fr|Alarme groupée pour l'état d'alarme ACTUEL"
+            "  |it|Allarme cumulativo per lo stato di allarme ATTUALE"
+            "  |es|La alarma agrupada para el status de alarma ACTUAL."};
+
+inline constexpr ItemTexts kUnacknowledgedStateAlarmSum = {
+    .label = "Unacknowledged State Alarm Sum"
+             "  |de|Unquittierter Summenalarm"
+             "  |fr|Alarme groupée non acquittée"
+             "  |it|Allarme cumulativo non confermato"
+             "  |es|Alarma agrupada sin confirmar",
+    .help = "The alarm sum of the unacknowledged alarm state."
+            "  |de|Summenalarm für Alarmstatus UNQUITTIERT."
+            "  |fr|Alarme groupée pour l'état d'alarme NON ACQUITTE."
+            "  |it|Allarme cumulativo per stato di allarme NON CONFERMATO."
+            "  |es|Alarma agrupada para el status IGNORADO."};
+
+inline constexpr ItemTexts kUnreportedStateAlarmSum = {
+    .label = "Unreported State Alarm Sum"
+             "  |de|Ungemeldeter Summenalarm"
+             "  |fr|Alarme groupée non signalée"
+             "  |it|Allarme cumulativo non segnalato"
+             "  |es|Alarma agrupada no declarada",
+    .help = "The alarm sum of the unreported alarm state."
+            "  |de|Summenalarm für Alarmstatus UNGEMELDET."
+            "  |fr|Alarme groupée pour l'état d'alarme NON SIGNALE."
+            "  |it|Allarme cumulativo per stato di allarme NON SEGNALATO"
+            "  |es|Alarma agrupada para el status de alarma NO DECLARADA."};
+
+inline constexpr ItemTexts kDisabledStateAlarmSum = {
+    .label = "Disabled State Alarm Sum"
+             "  |de|Deaktivierter Summenalarm"
+             "  |fr|Alarme groupée désactivée"
+             "  |it|Allarme cumulativo disattivato"
+             "  |es|Alarma agrupada desactivada",
+    .help = "The alarm sum of the disabled alarm state."
+            "  |de|Summenalarm für Alarmstatus DEAKTIVIERT."
+            "  |fr|Somme d'alarme pour l'état d'alarme DESACTIVE"
+            "  |it|Allarme cumulativo per stato di allarme DISATTIVATO."
+            "  |es|Alarma agrupada para el status de alarma DESACTIVADA."};
+
+// The two entries every alarm sum offers.
+inline constexpr const char* kNoAlarmText = "No Alarm"
+                                            "  |de|Kein Alarm"
+                                            "  |fr|Pas d'alarme"
+                                            "  |it|Nessun allarme"
+                                            "  |es|No alarma";
+
+inline constexpr const char* kParameterModificationText = "Parameter modification"
+                                                          "  |de|Parametersatz-Änderung"
+                                                          "  |fr|Modification du jeu de paramètres"
+                                                          "  |it|Modifica set di parametri"
+                                                          "  |es|Modificación de los parámetros";

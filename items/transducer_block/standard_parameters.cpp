@@ -95,16 +95,6 @@ constexpr VariableRow trans1_normal_mode = {
              .sharedEnumerators = kModeEnumerators<mode::kAuto>},
 };
 
-constexpr const char* kNoAlarm = "No Alarm"
-                                 "  |de|Kein Alarm"
-                                 "  |fr|Pas d'alarme"
-                                 "  |it|Nessun allarme"
-                                 "  |es|No alarma";
-constexpr const char* kParameterModification = "Parameter modification"
-                                               "  |de|Parametersatz-Änderung"
-                                               "  |fr|Modification du jeu de paramètres"
-                                               "  |it|Modifica set di parametri"
-                                               "  |es|Modificación de los parámetros";
 
 // An alarm sum: DYNAMIC, read only, the bits 0 and 32768.
 constexpr VariableRow kAlarmSum = {
@@ -114,63 +104,23 @@ constexpr VariableRow kAlarmSum = {
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
              .size = 2,
              .maxBitEnumIndex = 32768,
-             .bitEnumerators = {{0, kNoAlarm, ""}, {32768, kParameterModification, ""}}},
+             .bitEnumerators = {{0, kNoAlarmText, ""}, {32768, kParameterModificationText, ""}}},
 };
 
-constexpr VariableRow AlarmSum(const char* label, const char* help) {
+constexpr VariableRow AlarmSum(const ItemTexts& texts) {
     VariableRow row = kAlarmSum;
-    row.label = label;
-    row.help = help;
+    row.label = texts.label;
+    row.help = texts.help;
     return row;
 }
 
-constexpr VariableRow trans1_current_state_alarm_sum = AlarmSum(
-    "Current State Alarm Sum"
-    "  |de|Aktueller Summenalarm"
-    "  |fr|Etat actuel de l'alarme groupée"
-    "  |it|Allarme cumulativo attuale"
-    "  |es|Alarma agrupada actual",
-    "The alarm sum of the current alarm state."
-    "  |de|Summenalarm für Alarmstatus AKTUELL."
-    "  |fr|Alarme groupée pour l'état d'alarme ACTUEL"
-    "  |it|Allarme cumulativo per lo stato di allarme ATTUALE"
-    "  |es|La alarma agrupada para el status de alarma ACTUAL.");
+constexpr VariableRow trans1_current_state_alarm_sum = AlarmSum(kCurrentStateAlarmSum);
 
-constexpr VariableRow trans1_unacknowledged_state_alarm_sum = AlarmSum(
-    "Unacknowledged State Alarm Sum"
-    "  |de|Unquittierter Summenalarm"
-    "  |fr|Alarme groupée non acquittée"
-    "  |it|Allarme cumulativo non confermato"
-    "  |es|Alarma agrupada sin confirmar",
-    "The alarm sum of the unacknowledged alarm state."
-    "  |de|Summenalarm für Alarmstatus UNQUITTIERT."
-    "  |fr|Alarme groupée pour l'état d'alarme NON ACQUITTE."
-    "  |it|Allarme cumulativo per stato di allarme NON CONFERMATO."
-    "  |es|Alarma agrupada para el status IGNORADO.");
+constexpr VariableRow trans1_unacknowledged_state_alarm_sum = AlarmSum(kUnacknowledgedStateAlarmSum);
 
-constexpr VariableRow trans1_unreported_state_alarm_sum = AlarmSum(
-    "Unreported State Alarm Sum"
-    "  |de|Ungemeldeter Summenalarm"
-    "  |fr|Alarme groupée non signalée"
-    "  |it|Allarme cumulativo non segnalato"
-    "  |es|Alarma agrupada no declarada",
-    "The alarm sum of the unreported alarm state."
-    "  |de|Summenalarm für Alarmstatus UNGEMELDET."
-    "  |fr|Alarme groupée pour l'état d'alarme NON SIGNALE."
-    "  |it|Allarme cumulativo per stato di allarme NON SEGNALATO"
-    "  |es|Alarma agrupada para el status de alarma NO DECLARADA.");
+constexpr VariableRow trans1_unreported_state_alarm_sum = AlarmSum(kUnreportedStateAlarmSum);
 
-constexpr VariableRow trans1_disabled_state_alarm_sum = AlarmSum(
-    "Disabled State Alarm Sum"
-    "  |de|Deaktivierter Summenalarm"
-    "  |fr|Alarme groupée désactivée"
-    "  |it|Allarme cumulativo disattivato"
-    "  |es|Alarma agrupada desactivada",
-    "The alarm sum of the disabled alarm state."
-    "  |de|Summenalarm für Alarmstatus DEAKTIVIERT."
-    "  |fr|Somme d'alarme pour l'état d'alarme DESACTIVE"
-    "  |it|Allarme cumulativo per stato di allarme DISATTIVATO."
-    "  |es|Alarma agrupada para el status de alarma DESACTIVADA.");
+constexpr VariableRow trans1_disabled_state_alarm_sum = AlarmSum(kDisabledStateAlarmSum);
 
 // Its callback never touches the handling.
 constexpr VariableRow trans1_calibration_factor = {

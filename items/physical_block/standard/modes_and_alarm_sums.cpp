@@ -8,16 +8,8 @@
 namespace rows {
 
 // The two entries of every alarm sum.
-constexpr BitEnumeratorRow kNoAlarm = {0x0000, "No Alarm"
-                                        "  |de|Kein Alarm"
-                                        "  |fr|Pas d'alarme"
-                                        "  |it|Nessun allarme"
-                                        "  |es|No alarma"};
-constexpr BitEnumeratorRow kParameterModification = {0x8000, "Parameter modification"
-                                                      "  |de|Parametersatz-Änderung"
-                                                      "  |fr|Modification du jeu de paramètres"
-                                                      "  |it|Modifica set di parametri"
-                                                      "  |es|Modificación de los parámetros"};
+constexpr BitEnumeratorRow kNoAlarm = {0x0000, kNoAlarmText};
+constexpr BitEnumeratorRow kParameterModification = {0x8000, kParameterModificationText};
 
 constexpr VariableRow phys_st_rev = {
     .label = kStaticRevision.label,
@@ -94,16 +86,8 @@ constexpr VariableRow phys_normal_mode = {
 };
 
 constexpr VariableRow phys_current_state_alarm_sum = {
-    .label = "Current State Alarm Sum"
-             "  |de|Aktueller Summenalarm"
-             "  |fr|Etat actuel de l'alarme groupée"
-             "  |it|Allarme cumulativo attuale"
-             "  |es|Alarma agrupada actual",
-    .help = "The alarm sum of the current alarm state."
-            "  |de|Summenalarm für Alarmstatus AKTUELL."
-            "  |fr|Alarme groupée pour l'état d'alarme ACTUEL"
-            "  |it|Allarme cumulativo per lo stato di allarme ATTUALE"
-            "  |es|La alarma agrupada para el status de alarma ACTUAL.",
+    .label = kCurrentStateAlarmSum.label,
+    .help = kCurrentStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
@@ -114,16 +98,8 @@ constexpr VariableRow phys_current_state_alarm_sum = {
 };
 
 constexpr VariableRow phys_unacknowledged_state_alarm_sum = {
-    .label = "Unacknowledged State Alarm Sum"
-             "  |de|Unquittierter Summenalarm"
-             "  |fr|Alarme groupée non acquittée"
-             "  |it|Allarme cumulativo non confermato"
-             "  |es|Alarma agrupada sin confirmar",
-    .help = "The alarm sum of the unacknowledged alarm state."
-            "  |de|Summenalarm für Alarmstatus UNQUITTIERT."
-            "  |fr|Alarme groupée pour l'état d'alarme NON ACQUITTE."
-            "  |it|Allarme cumulativo per stato di allarme NON CONFERMATO."
-            "  |es|Alarma agrupada para el status IGNORADO.",
+    .label = kUnacknowledgedStateAlarmSum.label,
+    .help = kUnacknowledgedStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
@@ -134,16 +110,8 @@ constexpr VariableRow phys_unacknowledged_state_alarm_sum = {
 };
 
 constexpr VariableRow phys_unreported_state_alarm_sum = {
-    .label = "Unreported State Alarm Sum"
-             "  |de|Ungemeldeter Summenalarm"
-             "  |fr|Alarme groupée non signalée"
-             "  |it|Allarme cumulativo non segnalato"
-             "  |es|Alarma agrupada no declarada",
-    .help = "The alarm sum of the unreported alarm state."
-            "  |de|Summenalarm für Alarmstatus UNGEMELDET."
-            "  |fr|Alarme groupée pour l'état d'alarme NON SIGNALE."
-            "  |it|Allarme cumulativo per stato di allarme NON SEGNALATO"
-            "  |es|Alarma agrupada para el status de alarma NO DECLARADA.",
+    .label = kUnreportedStateAlarmSum.label,
+    .help = kUnreportedStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
@@ -154,16 +122,8 @@ constexpr VariableRow phys_unreported_state_alarm_sum = {
 };
 
 constexpr VariableRow phys_disabled_state_alarm_sum = {
-    .label = "Disabled State Alarm Sum"
-             "  |de|Deaktivierter Summenalarm"
-             "  |fr|Alarme groupée désactivée"
-             "  |it|Allarme cumulativo disattivato"
-             "  |es|Alarma agrupada desactivada",
-    .help = "The alarm sum of the disabled alarm state."
-            "  |de|Summenalarm für Alarmstatus DEAKTIVIERT."
-            "  |fr|Somme d'alarme pour l'état d'alarme DESACTIVE"
-            "  |it|Allarme cumulativo per stato di allarme DISATTIVATO."
-            "  |es|Alarma agrupada para el status de alarma DESACTIVADA.",
+    .label = kDisabledStateAlarmSum.label,
+    .help = kDisabledStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_BIT_ENUMERATED,
