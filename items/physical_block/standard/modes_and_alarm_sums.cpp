@@ -85,16 +85,19 @@ constexpr VariableRow phys_normal_mode = {
              .sharedEnumerators = kModeEnumeration},
 };
 
+// The four alarm sums share one type: two bytes, default 0, the two bits.
+constexpr TypeRow kAlarmSumType = {.code = DD_TYPE_BIT_ENUMERATED,
+                                   .size = 2,
+                                   .defaultValue = Int(0),
+                                   .maxBitEnumIndex = 0,
+                                   .bitEnumerators = {kNoAlarm, kParameterModification}};
+
 constexpr VariableRow phys_current_state_alarm_sum = {
     .label = kCurrentStateAlarmSum.label,
     .help = kCurrentStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_BIT_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(0),
-             .maxBitEnumIndex = 0,
-             .bitEnumerators = {kNoAlarm, kParameterModification}},
+    .type = kAlarmSumType,
 };
 
 constexpr VariableRow phys_unacknowledged_state_alarm_sum = {
@@ -102,11 +105,7 @@ constexpr VariableRow phys_unacknowledged_state_alarm_sum = {
     .help = kUnacknowledgedStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_BIT_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(0),
-             .maxBitEnumIndex = 0,
-             .bitEnumerators = {kNoAlarm, kParameterModification}},
+    .type = kAlarmSumType,
 };
 
 constexpr VariableRow phys_unreported_state_alarm_sum = {
@@ -114,11 +113,7 @@ constexpr VariableRow phys_unreported_state_alarm_sum = {
     .help = kUnreportedStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_BIT_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(0),
-             .maxBitEnumIndex = 0,
-             .bitEnumerators = {kNoAlarm, kParameterModification}},
+    .type = kAlarmSumType,
 };
 
 constexpr VariableRow phys_disabled_state_alarm_sum = {
@@ -126,11 +121,7 @@ constexpr VariableRow phys_disabled_state_alarm_sum = {
     .help = kDisabledStateAlarmSum.help,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_BIT_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(0),
-             .maxBitEnumIndex = 0,
-             .bitEnumerators = {kNoAlarm, kParameterModification}},
+    .type = kAlarmSumType,
 };
 
 }  // namespace rows
