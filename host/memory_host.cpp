@@ -140,6 +140,13 @@ CDDCommonVariant MemoryValueStore::computeDefault(int context, const CDDVariable
     });
 }
 
+void MemoryValueStore::calculateCollection(int context, CDDCollection& collection) {
+    if (!m_component) return;
+    HostCallLog::Pause pause(m_log);
+    m_log.guard(HostInterface::OBJECT_SERVICE, "collection attributes",
+                [&] { m_component->CalculateCollection(context, &collection); });
+}
+
 // ---------------------------------------------------------------- object service
 
 HostCall MemoryObjectService::call(const char* operation) const {
@@ -222,7 +229,9 @@ CDDBlock* MemoryObjectService::getBlock(int context, CDDDefinition* block) {
 }
 
 CDDCollection* MemoryObjectService::getCollection(int context, CDDDefinition* collection) {
-    return lookUp<CDDCollection>("getCollection", context, collection);
+    CDDCollection* found = lookUp<CDDCollection>("getCollection", context, collection);
+    if (found) m_values.calculateCollection(context, *found);
+    return found;
 }
 
 CDDObject* MemoryObjectService::getCollectionMember(int context, CDDCollection* collection, CStrPP memberName) {

@@ -4,7 +4,7 @@
 //
 //   MemoryHost host;
 //   calc->Init(&host);
-//   host.setComponent(calc);            // enables default values
+//   host.setComponent(calc);            // enables default values and collection attributes
 //   calc->CreateObjects();              // fills host.objects()
 //   host.values().setByName("HMISTATELOCKING", CDDCommonVariant(61955));
 //   host.log().clear();
@@ -212,13 +212,17 @@ public:
     void setMissing(DDLong id, bool missing = true);
     void setAllMissing(bool missing) { m_allMissing = missing; }
 
-    // The component that computes defaults; null turns defaults off.
+    // The component that computes defaults and collection attributes; null
+    // turns both off.
     void setComponent(IDDAttributeCalculation* component);
     void clearDefaults() { m_defaults.clear(); }
     CDDCommonVariant defaultValue(int context, DDLong id);
 
     // What getVariableValue answers: a new value, or null when missing.
     std::unique_ptr<CDDCommonVariant> read(int context, DDLong id);
+    // Fills a collection that getCollection hands out with the attributes the
+    // component's own callback gives it, as a host does; unlogged.
+    void calculateCollection(int context, CDDCollection& collection);
 
 private:
     CDDCommonVariant computeDefault(int context, const CDDVariable& variable);
@@ -370,7 +374,8 @@ public:
     MethodScript& script() { return m_shared->script; }
     const std::vector<std::string>& reportedErrors() const { return m_errors.texts(); }
 
-    // The component whose CalculateVariable gives default values; not owned.
+    // The component whose callbacks give default values and the attributes of
+    // the collections getCollection answers; not owned.
     void setComponent(IDDAttributeCalculation* component) { m_values.setComponent(component); }
     // Each getObjectService hands out a new service with its own serial (1, 2, ...);
     // fetches while the host computes a default use the shared service.

@@ -141,18 +141,39 @@ CDDMenuItem* NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
 }
 
 CDDMenuItem* NewEntry(RuleContext& rules, const MenuEntryRow& entry) {
-    if (entry.member) return NewMemberEntry(rules, entry);
-    auto* item = new CDDMenuItem(rules.Definition(entry.item));
-    if (entry.readOnly) item->putQualification(DD_QUALIFIER_READ_ONLY, true);
+    CDDMenuItem* item = entry.member ? NewMemberEntry(rules, entry) : new CDDMenuItem(rules.Definition(entry.item));
+    if (item && entry.readOnly) item->putQualification(DD_QUALIFIER_READ_ONLY, true);
     return item;
 }
+
+// Whether a menu entry is listed: a condition is evaluated once per group of
+// consecutive entries that name it (see MenuEntryRow).
+class EntryGroups {
+public:
+    bool Listed(RuleContext& rules, const MenuEntryRow& entry) {
+        if (!entry.onlyIf) {
+            m_condition = nullptr;
+            return true;
+        }
+        if (entry.onlyIf != m_condition) {
+            m_condition = entry.onlyIf;
+            m_holds = m_condition(rules);
+        }
+        return m_holds != entry.otherwise;
+    }
+
+private:
+    Condition m_condition = nullptr;
+    bool m_holds = false;
+};
 
 void ApplyMenuRow(RuleContext& rules, CDDMenu& menu, const MenuRow& row) {
     menu.putAccess(row.access);
     SetLabelAndHelp(menu, row.label, row.help);
     menu.setMenuItems(new CDDMenuItemList);
+    EntryGroups groups;
     for (const MenuEntryRow& entry : row.entries) {
-        if (entry.onlyIf && !entry.onlyIf(rules)) continue;
+        if (!groups.Listed(rules, entry)) continue;
         if (CDDMenuItem* item = NewEntry(rules, entry)) {
             menu.getMenuItems()->Add(item, -1, -1);
             delete item;

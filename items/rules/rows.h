@@ -171,11 +171,16 @@ struct CommandEntry {
 
 // ---------------------------------------------------------------- menus
 
+// Entries with a condition form groups: consecutive entries with the same
+// condition share one evaluation, made where the first of them stands.  An
+// `otherwise` entry is listed when that evaluation failed, so a group and its
+// alternative read the host once.
 struct MenuEntryRow {
     DDLong item;                     // the entry's item, or the collection of a member entry
     bool readOnly = false;
     Condition onlyIf = nullptr;      // null: always listed
     const char* member = nullptr;    // a member entry: the member's name in `item`
+    bool otherwise = false;          // listed when `onlyIf` does not hold
 };
 
 struct MenuRow {

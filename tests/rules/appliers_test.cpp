@@ -54,6 +54,17 @@ constexpr MenuRow menu_with_member_entries = {
     .preEdit = {.present = true, .methods = {id::meth_abort}},
 };
 
+// Two groups on one condition, split by an unconditional entry: each group
+// decides once, and the `otherwise` entry goes with the first.
+constexpr MenuRow menu_with_condition_groups = {
+    .entries = {{.item = id::phys_tag_desc, .onlyIf = WriteProtectionOffCondition},
+                {.item = id::phys_descriptor, .onlyIf = WriteProtectionOffCondition},
+                {.item = id::phys_message, .readOnly = true, .onlyIf = WriteProtectionOffCondition, .otherwise = true},
+                {.item = id::phys_st_rev},
+                {.item = id::phys_strategy, .onlyIf = WriteProtectionOffCondition},
+                {.item = id::func1, .readOnly = true, .member = "OUT"}},
+};
+
 constexpr CollectionRow collection_of_two = {
     .label = "Block",
     .members = {{"OUT", id::func1_AI_out_value, "Out", "Out help"}, {"PV", id::func1_AI_pv_ftime}},
@@ -195,6 +206,34 @@ TEST_F(AppliersTest, MenuWithReadOnlyConditionalAndMemberEntries) {
               (std::vector<std::string>{"getObjectService", "getCollection(394)", "getObjectService",
                                         "getCollectionMember(394, OUT)", "getObjectService", "getCollection(394)",
                                         "getObjectService", "getVariableValue(116)"}));
+}
+
+TEST_F(AppliersTest, ConditionGroupsDecideOnceAndMemberEntriesTakeTheReadOnlyQualifier) {
+    CDDCollection collection(*component.Definition(id::func1));
+    ApplyCollection(component, 0, &collection, rows::collection_of_two);
+    host.objects().add(collection);
+    struct Case {
+        int protection;
+        std::vector<std::pair<DDLong, bool>> entries;
+    };
+    const Case cases[] = {
+        {0, {{id::phys_tag_desc, false}, {id::phys_descriptor, false}, {id::phys_st_rev, false},
+             {id::phys_strategy, false}, {id::func1_AI_out_value, true}}},
+        {1, {{id::phys_message, true}, {id::phys_st_rev, false}, {id::func1_AI_out_value, true}}},
+    };
+    for (const Case& c : cases) {
+        host.values().set(id::phys_hw_write_protection, CDDCommonVariant(c.protection));
+        host.log().clear();
+        CDDMenu menu(CDDDefinition(id::Page_reset, "Page_reset", DD_OBJECT_MENU));
+        ApplyMenu(component, 0, &menu, rows::menu_with_condition_groups);
+        std::vector<std::pair<DDLong, bool>> entries;
+        for (int i = 0; i < menu.getMenuItems()->getCount(); ++i)
+            entries.emplace_back(menu.getMenuItems()->getItem(i)->getDefinition()->getID(),
+                                 menu.getMenuItems()->getItem(i)->isReadOnly());
+        EXPECT_EQ(entries, c.entries) << c.protection;
+        EXPECT_EQ(host.log().variableReads(),
+                  (std::vector<DDLong>{id::phys_hw_write_protection, id::phys_hw_write_protection}));
+    }
 }
 
 TEST_F(AppliersTest, AMemberEntryWhoseCollectionIsMissingIsLeftOut) {
