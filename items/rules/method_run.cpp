@@ -5,8 +5,9 @@ CStrPP MethodRun::Name(DDLong itemId) const {
     return definition ? definition->getName() : CStrPP();
 }
 
-void MethodRun::CheckAbort() {
+void MethodRun::CheckAbort(CleanUp cleanUp) {
     if (m_context.isAborted() && !m_abortFlag) {
+        if (cleanUp) cleanUp(*this);
         m_context.ProcessAbort(0);
         throw 0;
     }
@@ -41,15 +42,15 @@ DDLong MethodRun::ItemId(DDLong item) {
     return answer;
 }
 
-int MethodRun::ReadCommand(DDLong command) {
+int MethodRun::ReadCommand(DDLong command, CleanUp cleanUp) {
     const int answer = m_context.ReadCommand(Name(command));
-    CheckAbort();
+    CheckAbort(cleanUp);
     return answer;
 }
 
-int MethodRun::WriteCommand(DDLong command) {
+int MethodRun::WriteCommand(DDLong command, CleanUp cleanUp) {
     const int answer = m_context.WriteCommand(Name(command));
-    CheckAbort();
+    CheckAbort(cleanUp);
     return answer;
 }
 

@@ -18,9 +18,12 @@ public:
     // The name of an item as its definition carries it; empty for an unknown ID.
     CStrPP Name(DDLong itemId) const;
 
-    // After a cancelled builtin, unless the abort flag was set: ProcessAbort(0)
-    // and leave the statements.
-    void CheckAbort();
+    // What a body does before it leaves after a cancelled builtin.
+    using CleanUp = void (*)(MethodRun&);
+
+    // After a cancelled builtin, unless the abort flag was set: the clean-up
+    // (if any), ProcessAbort(0) and leave the statements.
+    void CheckAbort(CleanUp cleanUp = nullptr);
     // The description's own abort: the context's Abort, then leave the statements.
     [[noreturn]] void Abort();
 
@@ -29,8 +32,8 @@ public:
     int Delay(int seconds, const CStrPP& text);
     int EditDeviceValue(const CStrPP& prompt, DDLong variable);
     DDLong ItemId(DDLong item);
-    int ReadCommand(DDLong command);
-    int WriteCommand(DDLong command);
+    int ReadCommand(DDLong command, CleanUp cleanUp = nullptr);
+    int WriteCommand(DDLong command, CleanUp cleanUp = nullptr);
 
     // Hands the context a new collection of the body's locals, in order.
     void PutLocals(std::initializer_list<std::pair<const char*, CDDCommonVariant>> locals);
