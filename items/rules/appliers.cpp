@@ -50,23 +50,30 @@ void AddEnumerator(CDDType& type, DDLong value, const char* description, const c
 
 void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
     for (const UnitEntry& entry : row.unitEnumerators) AddEnumerator(type, entry.code, entry.description, entry.help);
-    for (const EnumeratorRow& entry : row.sharedEnumerators)
+    const auto addOffered = [&](const EnumeratorRow& entry) {
         if (!entry.presentIf || entry.presentIf(rules)) AddEnumerator(type, entry.value, entry.description, entry.help);
-    for (const EnumeratorRow& entry : row.enumerators)
-        if (!entry.presentIf || entry.presentIf(rules)) AddEnumerator(type, entry.value, entry.description, entry.help);
+    };
+    for (const EnumeratorRow& entry : row.sharedEnumerators) addOffered(entry);
+    if (const EnumerationChoice& choice = row.chosenEnumerators; choice.condition)
+        for (const EnumeratorRow& entry : choice.condition(rules) ? choice.whenTrue : choice.whenFalse)
+            addOffered(entry);
+    for (const EnumeratorRow& entry : row.enumerators) addOffered(entry);
 }
 
 // Every bit entry names its method by an empty definition that the callback
 // keeps until it returns.
+void AddBitEnumerator(RuleContext& rules, CDDType& type, const BitEnumeratorRow& entry) {
+    auto* bit = new CDDBitEnumerator(entry.bit);
+    bit->putDescription(entry.description);
+    bit->putHelp(entry.help);
+    bit->putMethod(rules.Chain().Push(new CDDDefinition));
+    type.getBitEnumeratorSet()->Add(bit);
+    delete bit;
+}
+
 void AddBitEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
-    for (const BitEnumeratorRow& entry : row.bitEnumerators) {
-        auto* bit = new CDDBitEnumerator(entry.bit);
-        bit->putDescription(entry.description);
-        bit->putHelp(entry.help);
-        bit->putMethod(rules.Chain().Push(new CDDDefinition));
-        type.getBitEnumeratorSet()->Add(bit);
-        delete bit;
-    }
+    for (const BitEnumeratorRow& entry : row.sharedBitEnumerators) AddBitEnumerator(rules, type, entry);
+    for (const BitEnumeratorRow& entry : row.bitEnumerators) AddBitEnumerator(rules, type, entry);
 }
 
 void AddDedicatedValues(CDDType& type, const TypeRow& row) {
@@ -83,12 +90,13 @@ void ApplyVariableRow(RuleContext& rules, CDDVariable& variable, const VariableR
     CDDAttributeCalculation& component = rules.Component();
     SetLabelAndHelp(variable, row.label, row.help);
     ApplyVariableClasses(component, variable, row.classes);
-    ApplyHandling(component, rules, variable, row.handling);
+    if (!row.handling.afterType) ApplyHandling(component, rules, variable, row.handling);
     ApplyType(rules, variable, row.type);
     ApplyUnit(rules, variable, row.unit);
     if (CDDDefinitionList* list = MakeActionList(rules, row.postEdit)) variable.setPostEditActions(list);
     if (CDDDefinitionList* list = MakeActionList(rules, row.postRead)) variable.setPostReadActions(list);
     if (CDDDefinitionList* list = MakeActionList(rules, row.postWrite)) variable.setPostWriteActions(list);
+    if (row.handling.afterType) ApplyHandling(component, rules, variable, row.handling);
 }
 
 CDDDataItem* NewReference(const CDDAttributeCalculation& component, const CommandDataItemRow& item) {
@@ -243,6 +251,7 @@ void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& row) {
     AddEnumerators(rules, type, row);
     AddBitEnumerators(rules, type, row);
     AddDedicatedValues(type, row);
+    if (row.rule) row.rule(rules, variable);
 }
 
 void ApplyUnit(RuleContext& rules, CDDVariable& variable, const UnitRow& unit) {

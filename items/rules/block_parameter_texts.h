@@ -147,6 +147,15 @@ inline constexpr ItemTexts kAlertKey = {
             "  |it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la disposizione di allarmi o eventi generati   da un blocco."
             "  |es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. "};
 
+// The tag carries no German label segment.
+inline constexpr ItemTexts kTagDescription = {
+    .label = "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG",
+    .help = "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant."
+            "  |de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige Kennzeichnung für das Feldgerät in   der Anlage zu vergeben."
+            "  |fr|Repère d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil."
+            "  |it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una denominazione univoca per l'apparecchio   di campo nell'impianto."
+            "  |es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un identificador unívoco al aparato de campo   dentro de la instalación. "};
+
 inline constexpr ItemTexts kTargetMode = {
     .label = "Target Mode"
              "  |de|Zielmodus"

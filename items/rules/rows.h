@@ -65,6 +65,17 @@ struct RangeRow {
     Literal max = {};
 };
 
+// A rule that sets attributes no row expresses, run with the callback's context.
+using VariableRule = void (*)(RuleContext&, CDDVariable&);
+
+// One of two shared enumerations, chosen by a condition evaluated once per
+// request (so the variables it reads are read only as often as it needs).
+struct EnumerationChoice {
+    Condition condition = nullptr;  // null: no choice to make
+    std::span<const EnumeratorRow> whenTrue = {};
+    std::span<const EnumeratorRow> whenFalse = {};
+};
+
 struct TypeRow {
     enumDDVariableType code;
     int size = 0;
@@ -78,9 +89,12 @@ struct TypeRow {
     std::optional<int> maxBitEnumIndex = {};
     std::span<const UnitEntry> unitEnumerators = {};  // a unit table offered as the enumeration, first
     std::span<const EnumeratorRow> sharedEnumerators = {};  // a shared enumeration, next
+    EnumerationChoice chosenEnumerators = {};                // a shared enumeration chosen by a condition, next
     std::initializer_list<EnumeratorRow> enumerators = {};  // the variable's own, last
-    std::initializer_list<BitEnumeratorRow> bitEnumerators = {};
+    std::span<const BitEnumeratorRow> sharedBitEnumerators = {};  // a shared bit table, first
+    std::initializer_list<BitEnumeratorRow> bitEnumerators = {};  // the variable's own, last
     std::initializer_list<DedicatedValueRow> dedicatedValues = {};
+    VariableRule rule = nullptr;  // finishes the type from host values, after everything above
 };
 
 // An UNSIGNED type as the description gives them all: scaling 1.0, "%u", no range.
@@ -89,8 +103,6 @@ constexpr TypeRow UnsignedType(int size, Literal defaultValue = {}) {
             .defaultValue = defaultValue};
 }
 
-// A rule that sets attributes no row expresses, run with the callback's context.
-using VariableRule = void (*)(RuleContext&, CDDVariable&);
 
 struct HandlingRow {
     enum Kind {
@@ -104,6 +116,9 @@ struct HandlingRow {
     Condition writableIf = nullptr;
     VariableRule rule = nullptr;
     bool reset = true;  // the shared handling reset first
+    // Evaluated after the type, unit and action lists, so that the host reads
+    // of their conditions come first.
+    bool afterType = false;
 };
 
 constexpr HandlingRow kNoHandlingCall{HandlingRow::NO_CALL};
@@ -111,6 +126,10 @@ constexpr HandlingRow kReadOnly{HandlingRow::READ_ONLY};
 constexpr HandlingRow kReadWrite{HandlingRow::READ_WRITE};
 constexpr HandlingRow WritableIf(Condition condition) { return {HandlingRow::WRITABLE_IF, condition}; }
 constexpr HandlingRow HandlingRule(VariableRule rule) { return {HandlingRow::RULE, nullptr, rule}; }
+constexpr HandlingRow AfterType(HandlingRow handling) {
+    handling.afterType = true;
+    return handling;
+}
 
 // The constant unit: none, a fixed text, or a rule (a unit chain).
 struct UnitRow {

@@ -19,12 +19,8 @@ constexpr VariableRow trans1_st_rev = {
 };
 
 constexpr VariableRow trans1_tag_desc = {
-    .label = "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG",
-    .help = "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant."
-            "  |de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige Kennzeichnung für das Feldgerät in   der Anlage zu vergeben."
-            "  |fr|Repère d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil."
-            "  |it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una denominazione univoca per l'apparecchio   di campo nell'impianto."
-            "  |es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un identificador unívoco al aparato de campo   dentro de la instalación. ",
+    .label = kTagDescription.label,
+    .help = kTagDescription.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadWrite,
     .type = {.code = DD_TYPE_STRING, .size = 32},

@@ -45,6 +45,33 @@ constexpr VariableRow enumeration_with_conditional_entry = {
     .postWrite = {.present = true},
 };
 
+constexpr EnumeratorRow kFewChoices[] = {{0, "zero"}, {3, "three"}};
+constexpr EnumeratorRow kAllChoices[] = {{0, "zero"}, {1, "one"}, {2, "two"}, {3, "three"}};
+constexpr BitEnumeratorRow kSharedBits[] = {{0x01, "shared one"}, {0x02, "shared two"}};
+
+bool GoodTemperatureUnit(RuleContext& rules) {
+    return rules.ValueIs(id::SYSUNITTEMPERATURE, 32) || rules.ValueIs(id::SYSUNITTEMPERATURE, 48);
+}
+
+// A shared bit table before the variable's own bits, an enumeration chosen
+// once, a rule that finishes the type, and the handling settled after the
+// type and the action lists.
+constexpr VariableRow chosen_enumeration_handled_last = {
+    .label = "Chosen",
+    .handling = AfterType(WritableIf(WriteAccessCondition)),
+    .type = {.code = DD_TYPE_ENUMERATED,
+             .size = 1,
+             .maxEnumIndex = 3,
+             .chosenEnumerators = {GoodTemperatureUnit, kFewChoices, kAllChoices},
+             .sharedBitEnumerators = kSharedBits,
+             .bitEnumerators = {{0x80, "own"}},
+             .rule = [](RuleContext& rules, CDDVariable& variable) {
+                 rules.Read(id::SYSUNITDENSITY);
+                 variable.getTypeInfo()->putDisplayFormat("rule");
+             }},
+    .postEdit = {.present = true, .methods = {id::meth_abort}, .onlyIf = WriteProtectionOffCondition},
+};
+
 constexpr MenuRow menu_with_member_entries = {
     .access = DD_ACCESS_OFFLINE,
     .label = "Menu",
@@ -182,6 +209,44 @@ TEST_F(AppliersTest, ConditionalEnumeratorsBitEntriesDedicatedValuesAndActionLis
         EXPECT_EQ(variable.getPostWriteActions()->getCount(), 0);
         variable.setPostReadActions(nullptr);
     }
+}
+
+TEST_F(AppliersTest, ChosenEnumerationSharedBitsTypeRuleAndHandlingAfterType) {
+    struct ChoiceCase {
+        int unitCode;
+        std::vector<DDLong> values;
+        std::vector<DDLong> choiceReads;
+    };
+    const ChoiceCase cases[] = {
+        {32, {0, 3}, {id::SYSUNITTEMPERATURE}},
+        {48, {0, 3}, {id::SYSUNITTEMPERATURE, id::SYSUNITTEMPERATURE}},
+        {33, {0, 1, 2, 3}, {id::SYSUNITTEMPERATURE, id::SYSUNITTEMPERATURE}},
+    };
+    SetAccess(61955, 2457);
+    host.values().set(id::phys_hw_write_protection, CDDCommonVariant(0));
+    for (const ChoiceCase& c : cases) {
+        host.values().set(id::SYSUNITTEMPERATURE, CDDCommonVariant(c.unitCode));
+        host.log().clear();
+        ApplyVariable(component, 0, &variable, rows::chosen_enumeration_handled_last);
+        std::vector<DDLong> values;
+        const CDDEnumeratorSet& enumerators = *variable.getTypeInfo()->getEnumeratorSet();
+        for (int i = 0; i < enumerators.getCount(); ++i) values.push_back(enumerators.getItem(i)->getValue());
+        EXPECT_EQ(values, c.values) << c.unitCode;
+        // The choice, the type's rule, the post-edit condition, then the handling.
+        std::vector<DDLong> reads = c.choiceReads;
+        for (DDLong read : {id::SYSUNITDENSITY, id::phys_hw_write_protection, id::HMISTATELOCKING,
+                            id::phys_write_locking})
+            reads.push_back(read);
+        EXPECT_EQ(host.log().variableReads(), reads) << c.unitCode;
+        EXPECT_TRUE(variable.getHandling(DD_HANDLING_WRITE));
+        EXPECT_STREQ(variable.getTypeInfo()->getDisplayFormat().ptr(), "rule");
+    }
+    const CDDBitEnumeratorSet& bits = *variable.getTypeInfo()->getBitEnumeratorSet();
+    ASSERT_EQ(bits.getCount(), 3);
+    EXPECT_EQ(bits.getItem(0)->getBit(), 0x01);
+    EXPECT_EQ(bits.getItem(1)->getBit(), 0x02);
+    EXPECT_EQ(bits.getItem(2)->getBit(), 0x80);
+    EXPECT_NE(bits.getItem(1)->getMethod(), nullptr) << "shared bits name their empty method too";
 }
 
 TEST_F(AppliersTest, MenuWithReadOnlyConditionalAndMemberEntries) {

@@ -1,5 +1,6 @@
 // The physical block item and the twelve variables of its block object
 // record: fixed attributes, read only and always valid.
+#include "items/rules/block_header_enumerations.h"
 #include "items/rules/block_parameter_texts.h"
 #include "items/rules/item_macros.h"
 
@@ -100,23 +101,7 @@ constexpr VariableRow phys_blk_profile = {
     .type = {.code = DD_TYPE_ENUMERATED,
              .size = 2,
              .maxEnumIndex = 16514,
-             .enumerators = {
-                 {16385, "PROFIBUS PA, Compact Class A"
-                       "  |fr|PROFIBUS PA, Compact Classe A"
-                       "  |it|PROFIBUS PA, Compact Class A"
-                       "  |es|PROFIBUS PA, Compact Class A"},
-                 {16386, "PROFIBUS PA, Compact Class B"
-                       "  |fr|PROFIBUS PA, Compact Classe B"
-                       "  |it|PROFIBUS PA, Compact Class B"
-                       "  |es|PROFIBUS PA, Compact Class B"},
-                 {16513, "PROFIBUS PA, Simple Class A"
-                       "  |fr|PROFIBUS PA, Simple Classe A"
-                       "  |it|PROFIBUS PA, Simple ClassA"
-                       "  |es|PROFIBUS PA, Simple Class A"},
-                 {16514, "PROFIBUS PA, Simple Class B"
-                       "  |fr|PROFIBUS PA, Simple Classe B"
-                       "  |it|PROFIBUS PA, Simple Class B"
-                       "  |es|PROFIBUS PA, Simple Class B"}}},
+             .sharedEnumerators = kProfileEnumeration},
 };
 
 constexpr VariableRow phys_blk_profile_rev = {
@@ -128,18 +113,7 @@ constexpr VariableRow phys_blk_profile_rev = {
              .size = 2,
              .defaultValue = Int(768),
              .maxEnumIndex = 0,
-             .enumerators = {
-                 {602, "2.90"},
-                 {603, "2.91"},
-                 {604, "2.92"},
-                 {605, "2.93"},
-                 {606, "2.94"},
-                 {607, "2.95"},
-                 {608, "2.96"},
-                 {609, "2.97"},
-                 {610, "2.98"},
-                 {611, "2.99"},
-                 {768, "3.0"}}},
+             .sharedEnumerators = kProfileRevisionEnumeration},
 };
 
 constexpr VariableRow phys_blk_execution_time = {

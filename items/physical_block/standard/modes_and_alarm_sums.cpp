@@ -4,6 +4,7 @@
 #include "items/rules/block_parameter_texts.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/mode_enumeration.h"
+#include "items/rules/standard_parameter_rows.h"
 
 namespace rows {
 
@@ -11,29 +12,9 @@ namespace rows {
 constexpr BitEnumeratorRow kNoAlarm = {0x0000, kNoAlarmText};
 constexpr BitEnumeratorRow kParameterModification = {0x8000, kParameterModificationText};
 
-constexpr VariableRow phys_st_rev = {
-    .label = kStaticRevision.label,
-    .help = kStaticRevision.help,
-    .classes = {DD_CLASS_CONTAINED},
-    .handling = kReadOnly,
-    .type = UnsignedType(2, Int(0)),
-};
-
-constexpr VariableRow phys_strategy = {
-    .label = kStrategy.label,
-    .help = kStrategy.help,
-    .classes = {DD_CLASS_CONTAINED},
-    .handling = kReadWrite,
-    .type = UnsignedType(2, Int(0)),
-};
-
-constexpr VariableRow phys_alert_key = {
-    .label = kAlertKey.label,
-    .help = kAlertKey.help,
-    .classes = {DD_CLASS_CONTAINED},
-    .handling = kReadWrite,
-    .type = UnsignedType(1, Int(0)),
-};
+constexpr VariableRow phys_st_rev = kStaticRevisionRow;
+constexpr VariableRow phys_strategy = kStrategyRow;
+constexpr VariableRow phys_alert_key = kAlertKeyRow;
 
 constexpr VariableRow phys_target_mode = {
     .label = kTargetMode.label,

@@ -4,28 +4,15 @@
 #include "items/rules/conditions.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_run.h"
+#include "items/rules/standard_parameter_rows.h"
 
 namespace rows {
 
-constexpr const char* kTagLabel = "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG";
-constexpr const char* kTagHelp = "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant."
-                                 "  |de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige Kennzeichnung für das Feldgerät in   der Anlage zu vergeben."
-                                 "  |fr|Repère d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil."
-                                 "  |it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una denominazione univoca per l'apparecchio   di campo nell'impianto."
-                                 "  |es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un identificador unívoco al aparato de campo   dentro de la instalación. ";
-
-constexpr VariableRow phys_tag_desc = {
-    .label = kTagLabel,
-    .help = kTagHelp,
-    .classes = {DD_CLASS_CONTAINED},
-    .handling = WritableIf(WriteAccessCondition),
-    .type = {.code = DD_TYPE_STRING, .size = 32},
-    .postEdit = {.present = true, .methods = {id::phys_tag_desc_post_edit}},
-};
+constexpr VariableRow phys_tag_desc = kTagDescriptionRow;
 
 constexpr VariableRow phys_tag_desc_vn = {
-    .label = kTagLabel,
-    .help = kTagHelp,
+    .label = kTagDescription.label,
+    .help = kTagDescription.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_STRING, .size = 32},
