@@ -1,6 +1,7 @@
 // The physical block's diagnosis pages, master-reset dialog, identification
 // and certificate tabs and write-locking dialog: constant menus, offline,
 // always valid, and no host call.
+#include "items/physical_block/standard/write_locking_texts.h"
 #include "items/rules/item_macros.h"
 
 namespace rows {
@@ -98,16 +99,8 @@ constexpr MenuRow Tab_m_ident_device = {
 
 constexpr MenuRow OnlineDialog_write_locking = {
     .access = DD_ACCESS_OFFLINE,
-    .label = "Write Locking"
-             "  |de|Schreibverriegelung"
-             "  |fr|Verrouillage de sécurité"
-             "  |it|Chiusura di sicurezza"
-             "  |es|Cierre de seguridad",
-    .help = "Storage location for a password used by the host software to check   if the device parameters are accessible."
-            "  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte."
-            "  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès."
-            "  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso."
-            "  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. ",
+    .label = kWriteLockingTexts.label,
+    .help = kWriteLockingTexts.help,
     .entries = {{id::phys_write_locking}, {id::phys_hw_write_protection}},
 };
 

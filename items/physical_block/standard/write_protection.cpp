@@ -1,6 +1,7 @@
 // The ident number selector, the two write-protection inputs that the access
 // conditions of the whole system read, the hardware revision and product
 // designation, and the online marker that the two post-read methods set.
+#include "items/physical_block/standard/write_locking_texts.h"
 #include "items/rules/conditions.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_run.h"
@@ -62,16 +63,8 @@ constexpr VariableRow phys_ident_number = {
 
 // The unlocked value is 2457, not 1; 0 locks writing.
 constexpr VariableRow phys_write_locking = {
-    .label = "Write Locking"
-             "  |de|Schreibverriegelung"
-             "  |fr|Verrouillage de sécurité"
-             "  |it|Chiusura di sicurezza"
-             "  |es|Cierre de seguridad",
-    .help = "Storage location for a password used by the host software to check   if the device parameters are accessible."
-            "  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte."
-            "  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès."
-            "  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso."
-            "  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. ",
+    .label = kWriteLockingTexts.label,
+    .help = kWriteLockingTexts.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(UnlockedAccessCondition),
     .type = {.code = DD_TYPE_ENUMERATED,
