@@ -60,7 +60,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Gon; 1 gon = 1/400 revolution"
      "  |fr|Grade ; 1 gon = 1/400 tour"
      "  |it|Gradi centesimali; 1 gon = 1/400 giro"
-     "  |es|Gon; 1 gon = 1/400 vuelta"},
+     "  |es|Grados centesimales; 1 gon = 1/400 vuelta"},
     {1009, "rev",
      "Revolution; 1 rev = 360°"
      "  |de|Umdrehung; 1 rev = 360°"
@@ -322,7 +322,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilosecond; 1 ks = 1000 s"
      "  |de|Kilosekunde; 1 ks = 1000 s"
      "  |fr|Kiloseconde ; 1 ks = 1000 s"
-     "  |it|Kilosecondi; 1 ks = 1000 s"
+     "  |it|Chilosecondi; 1 ks = 1000 s"
      "  |es|Kilosegundos; 1 ks = 1000 s"},
     {1056, "ms",
      "Millisecond"
@@ -708,7 +708,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilonewton meter"
      "  |de|Kilonewtonmeter"
      "  |fr|Kilonewton mètre"
-     "  |it|Kilonewton metro"
+     "  |it|Chilonewton metro"
      "  |es|Kilonewton metro"},
     {1129, "mNm",
      "Millinewton meter"
@@ -1032,7 +1032,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilojoule per kelvin"
      "  |de|Kilojoule pro Kelvin"
      "  |fr|Kilojoule par kelvin"
-     "  |it|Kilojoule per kelvin"
+     "  |it|Chilojoule per kelvin"
      "  |es|Kilojulio por kelvin"},
     {1204, "J/(kg-K)",
      "Joule per kilogram kelvin; specific heat capacity"
@@ -1044,7 +1044,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilojoule per kilogram kelvin"
      "  |de|Kilojoule pro Kilogramm und Kelvin"
      "  |fr|Kilojoule par kilogramme kelvin"
-     "  |it|Kilojoule per chilogrammo kelvin"
+     "  |it|Chilojoule per chilogrammo kelvin"
      "  |es|Kilojulio por kilogramo kelvin"},
     {1206, "J/kg",
      "Joule per kilogram; specific energy"
@@ -1062,7 +1062,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilojoule per kilogram"
      "  |de|Kilojoule pro Kilogramm"
      "  |fr|Kilojoule par kilogramme"
-     "  |it|Kilojoule per chilogrammo"
+     "  |it|Chilojoule per chilogrammo"
      "  |es|Kilojulio por kilogramo"},
     // Electricity and magnetism
     {1209, "A",
@@ -1074,7 +1074,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kiloampere"
      "  |de|Kiloampere"
      "  |fr|Kiloampère"
-     "  |it|Kiloampere"
+     "  |it|Chiloampere"
      "  |es|Kiloamperios"},
     {1211, "mA",
      "Milliampere"
@@ -1105,7 +1105,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
     {1217, "kC",
      "Kilocoulomb"
      "  |fr|Kilocoulomb"
-     "  |it|Kilocoulomb"
+     "  |it|Chilocoulomb"
      "  |es|Kiloculombios"},
     {1218, "µC", "Microcoulomb"},
     {1219, "nC", "Nanocoulomb"},
@@ -1138,7 +1138,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilocoulomb per cubic meter"
      "  |de|Kilocoulomb pro Kubikmeter"
      "  |fr|Kilocoulomb par mètre cube"
-     "  |it|Kilocoulomb per metro cubo"
+     "  |it|Chilocoulomb per metro cubo"
      "  |es|Kiloculombio por metro cúbico"},
     {1226, "mC/m³",
      "Millicoulomb per cubic meter"
@@ -1174,7 +1174,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilocoulomb per square meter"
      "  |de|Kilocoulomb pro Quadratmeter"
      "  |fr|Kilocoulomb par mètre carré"
-     "  |it|Kilocoulomb per metro quadrato"
+     "  |it|Chilocoulomb per metro quadrato"
      "  |es|Kiloculombio por metro cuadrado"},
     {1232, "mC/m²",
      "Millicoulomb per square meter"
@@ -1301,7 +1301,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kiloampere per square meter"
      "  |de|Kiloampere pro Quadratmeter"
      "  |fr|Kiloampère par mètre carré"
-     "  |it|Kiloampere per metro quadrato"
+     "  |it|Chiloampere per metro quadrato"
      "  |es|Kiloamperio por metro cuadrado"},
     {1259, "A/m",
      "Ampere per meter; magnetic field strength"
@@ -1313,7 +1313,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kiloampere per meter"
      "  |de|Kiloampere pro Meter"
      "  |fr|Kiloampère par mètre"
-     "  |it|Kiloampere per metro"
+     "  |it|Chiloampere per metro"
      "  |es|Kiloamperio por metro"},
     {1261, "A/cm",
      "Ampere per centimeter"
@@ -1361,7 +1361,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kiloweber per meter"
      "  |de|Kiloweber pro Meter"
      "  |fr|Kiloweber par mètre"
-     "  |it|Kiloweber per metro"
+     "  |it|Chiloweber per metro"
      "  |es|Kiloweber por metro"},
     {1270, "H",
      "Henry; 1 H = 1 Wb/A"
@@ -1470,7 +1470,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilosiemens"
      "  |de|Kilosiemens"
      "  |fr|Kilosiemens"
-     "  |it|Kilosiemens"
+     "  |it|Chilosiemens"
      "  |es|Kilosiemens"},
     {1289, "mS",
      "Millisiemens"
@@ -1547,7 +1547,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilosiemens per meter"
      "  |de|Kilosiemens pro Meter"
      "  |fr|Kilosiemens par mètre"
-     "  |it|Kilosiemens per metro"
+     "  |it|Chilosiemens per metro"
      "  |es|Kilosiemens por metro"},
     {1302, "mS/cm",
      "Millisiemens per centimeter"
@@ -2113,7 +2113,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilojoule per mole"
      "  |de|Kilojoule pro Mol"
      "  |fr|Kilojoules par mole"
-     "  |it|Kilojoule per mole"
+     "  |it|Chilojoule per mole"
      "  |es|Kilojulios por mol"},
     {1396, "J/(mol-K)",
      "Joule per mole kelvin; molar heat capacity"
@@ -2166,7 +2166,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilobecquerel"
      "  |de|Kilobecquerel"
      "  |fr|Kilobecquerel"
-     "  |it|Kilobecquerel"
+     "  |it|Chilobecquerel"
      "  |es|Kilobecquerelio"},
     {1405, "Bq/kg",
      "Becquerel per kilogram; specific activity"
@@ -2178,7 +2178,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilobecquerel per kilogram"
      "  |de|Kilobecquerel pro Kilogramm"
      "  |fr|Kilobecquerel par kilogramme"
-     "  |it|Kilobecquerel per chilogrammo"
+     "  |it|Chilobecquerel per chilogrammo"
      "  |es|Kilobecquerelio por kilogramo"},
     {1407, "MBq/kg",
      "Megabecquerel per kilogram"
@@ -2353,25 +2353,25 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Kilojoule per second"
      "  |de|Kilojoule pro Sekunde"
      "  |fr|Kilojoules par seconde"
-     "  |it|Kilojoule al secondo"
+     "  |it|Chilojoule al secondo"
      "  |es|Kilojulios por segundo"},
     {1439, "kJ/min",
      "Kilojoule per minute"
      "  |de|Kilojoule pro Minute"
      "  |fr|Kilojoules par minute"
-     "  |it|Kilojoule al minuto"
+     "  |it|Chilojoule al minuto"
      "  |es|Kilojulios por minuto"},
     {1440, "kJ/h",
      "Kilojoule per hour"
      "  |de|Kilojoule pro Stunde"
      "  |fr|Kilojoules par heure"
-     "  |it|Kilojoule all'ora"
+     "  |it|Chilojoule all'ora"
      "  |es|Kilojulios por hora"},
     {1441, "kJ/d",
      "Kilojoule per day"
      "  |de|Kilojoule pro Tag"
      "  |fr|Kilojoules par jour"
-     "  |it|Kilojoule al giorno"
+     "  |it|Chilojoule al giorno"
      "  |es|Kilojulios por día"},
     {1442, "MJ/s",
      "Megajoule per second"
