@@ -1,9 +1,6 @@
-// The output unit of analog input block 1.
+// The output unit of analog input block 1; blocks 2-4 define theirs from the
+// same row.
 #include "items/rules/item_macros.h"
 #include "output_unit_table.h"
 
-namespace rows {
-inline constexpr const VariableRow& func1_AI_out_unit = AnalogInputOutputUnit;
-}  // namespace rows
-
-DD_VARIABLE_FROM_ROW(func1_AI_out_unit)
+DD_VARIABLE_AS(func1_AI_out_unit, rows::AnalogInputOutputUnit)
