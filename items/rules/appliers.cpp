@@ -39,15 +39,6 @@ void SetLabelAndHelp(Object& object, const char* label, const char* help) {
     }
 }
 
-void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help) {
-    auto* enumerator = new CDDEnumerator;
-    enumerator->putValue(value);
-    enumerator->putDescription(description);
-    enumerator->putHelp(help);
-    type.getEnumeratorSet()->Add(enumerator);
-    delete enumerator;
-}
-
 void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
     for (const UnitEntry& entry : row.unitEnumerators) AddEnumerator(type, entry.code, entry.description, entry.help);
     const auto addOffered = [&](const EnumeratorRow& entry) {
@@ -199,6 +190,15 @@ CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initia
 }
 
 }  // namespace
+
+void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help) {
+    auto* enumerator = new CDDEnumerator;
+    enumerator->putValue(value);
+    enumerator->putDescription(description);
+    enumerator->putHelp(help);
+    type.getEnumeratorSet()->Add(enumerator);
+    delete enumerator;
+}
 
 void SetText(void (CDDVariable::*put)(const CStrPP&), CDDVariable& variable, const char* text) {
     (variable.*put)("");

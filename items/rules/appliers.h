@@ -26,6 +26,8 @@ void ApplyVariableClasses(CDDAttributeCalculation& component, CDDVariable& varia
 void ApplyHandling(CDDAttributeCalculation& component, RuleContext& rules, CDDVariable& variable,
                    const HandlingRow& handling);
 void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& type);
+// Adds one enumerator to the type's set, which keeps a copy.
+void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help);
 void ApplyUnit(RuleContext& rules, CDDVariable& variable, const UnitRow& unit);
 // The list to set, or null where the row leaves it unset.
 CDDDefinitionList* MakeActionList(RuleContext& rules, const ActionListRow& actions);

@@ -1,5 +1,7 @@
 #include "method_patterns.h"
 
+#include "conditions.h"
+
 int RereadMethod(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter, bool abortFlag,
                  IDDCalculationHost* host, std::span<const DDLong> readCommands) {
     return RunMethod(component, context, method, parameter, abortFlag, host, [&](MethodRun& run) {
@@ -10,6 +12,12 @@ int RereadMethod(CDDAttributeCalculation& component, int context, CDDMethod* met
 int EmptyMethodBody(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter,
                     bool abortFlag, IDDCalculationHost* host) {
     return RunMethod(component, context, method, parameter, abortFlag, host, [](MethodRun&) {});
+}
+
+void StatusLimitReset(MethodRun& run, DDLong targetMode, DDLong quality, DDLong limit) {
+    const int mode = GetIntValue(run, targetMode);
+    const int qualityValue = GetIntValue(run, quality);
+    if (mode == kModeManual && (qualityValue == 32 || qualityValue == 48)) PutIntValue(run, limit, 0);
 }
 
 int GetIntValue(MethodRun& run, DDLong variable) { return run.Context().getIntValue(run.Name(variable)); }

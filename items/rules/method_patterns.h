@@ -26,6 +26,11 @@ int UnitSyncMethod(CDDAttributeCalculation& component, int context, CDDMethod* m
     });
 }
 
+// Puts 0 (OK) into a status limit when the block's target mode is MAN and
+// the quality is good (32 or 48); both are read first, the mode before the
+// quality.  Nothing here can be cancelled.
+void StatusLimitReset(MethodRun& run, DDLong targetMode, DDLong quality, DDLong limit);
+
 // Values of the method's data, named by the item's definition.
 int GetIntValue(MethodRun& run, DDLong variable);
 void PutIntValue(MethodRun& run, DDLong variable, int value);

@@ -10,6 +10,14 @@
 
 #include "rows.h"
 
+// The help of a status's quality and of its limit alike.
+inline constexpr const char* kStatusQualitiesHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad."
+    "  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht."
+    "  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais."
+    "  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto."
+    "  |es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
+
 inline constexpr EnumeratorRow QualityEnumeration[] = {
     {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno ", ""},
     {33, "Good: Update event"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "analog_input_block.h"
-#include "items/rules/status_enumerations.h"
+#include "items/rules/status_limit.h"
 
 // A limit's display format: general notation for a value beyond +-999999999,
 // fixed-point otherwise, with as many digits as the block's decimal point
@@ -17,15 +17,6 @@ template <DDLong decimalPoint>
 void LimitDisplayFormatRule(RuleContext& rules, CDDVariable& limit) {
     ApplyLimitDisplayFormat(rules, limit, decimalPoint);
 }
-
-// A good status leaves only OK and Value constant to choose.
-inline constexpr EnumeratorRow kGoodStatusLimits[] = {LimitEnumeration[0], LimitEnumeration[3]};
-
-// A status limit offers the limits its quality allows: the quality is read
-// once when it is 32 and twice otherwise.
-template <DDLong quality>
-constexpr EnumerationChoice StatusLimitChoice = {GoodQualityCondition<quality>, kGoodStatusLimits,
-                                                 LimitEnumeration};
 
 // The fail-safe value is used while the fail-safe type is 0 (default value).
 template <DDLong failSafeType>

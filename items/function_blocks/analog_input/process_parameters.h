@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analog_input_rules.h"
+#include "items/rules/block_parameter_texts.h"
 #include "items/rules/rows.h"
 
 namespace analog_input {
@@ -77,8 +78,8 @@ constexpr LimitTexts kLowerAlarmLimit = {
     .defaultValue = -3.4E+38,
 };
 
-template <const AnalogInputBlock& B>
-constexpr VariableRow AlarmHysteresis = {
+// Shared with the totalizer blocks' hysteresis.
+constexpr ItemTexts kLimitHysteresis = {
     .label = "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite"
              "  |es|Valor límite de la histéresis",
     .help = "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs when a value "
@@ -101,6 +102,12 @@ constexpr VariableRow AlarmHysteresis = {
             "activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el valor "
             "inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al "
             "valor límite inferior de alarma y se utiliza también para   generar advertencias. ",
+};
+
+template <const AnalogInputBlock& B>
+constexpr VariableRow AlarmHysteresis = {
+    .label = kLimitHysteresis.label,
+    .help = kLimitHysteresis.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_FLOAT,

@@ -4,17 +4,12 @@
 // default to Bad; the totalizer qualities set no post-edit list and default
 // to Uncertain: initial value.
 #include "items/rules/conditions.h"
+#include "items/rules/status_enumerations.h"
 #include "mode_quality.h"
 
 namespace rows {
 
 constexpr const char* kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
-constexpr const char* kQualityHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad."
-    "  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht."
-    "  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais."
-    "  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto."
-    "  |es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
 
 constexpr int kBad = 0;
 constexpr int kUncertainInitialValue = 19;
@@ -22,7 +17,7 @@ constexpr int kUncertainInitialValue = 19;
 template <DDLong targetMode, DDLong statusLimitReset>
 constexpr ModeQualityRow OutputQuality = {
     .label = kQualityLabel,
-    .help = kQualityHelp,
+    .help = kStatusQualitiesHelp,
     .defaultQuality = kBad,
     .manualMode = ManualModeCondition<targetMode>,
     .writable = ManualWriteAccessCondition<targetMode>,
@@ -32,7 +27,7 @@ constexpr ModeQualityRow OutputQuality = {
 template <DDLong targetMode>
 constexpr ModeQualityRow TotalQuality = {
     .label = kQualityLabel,
-    .help = kQualityHelp,
+    .help = kStatusQualitiesHelp,
     .defaultQuality = kUncertainInitialValue,
     .manualMode = ManualModeCondition<targetMode>,
     .writable = ManualWriteAccessCondition<targetMode>,
