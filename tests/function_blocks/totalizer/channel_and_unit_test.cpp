@@ -193,4 +193,28 @@ TEST(UnitSynchronisationTest, WriteAndReadCompanionsEndWithTheAbortCheck) {
     }
 }
 
+// A value the host does not have matches no case: the channel and the unit
+// get no default, the unit no list, the status limit every limit, and the
+// total stays read only.
+TEST(MissingHostValueTest, NoCaseMatchesAMissingValue) {
+    for (const Block& block : kBlocks) {
+        Device device;
+        device.Set(id::HMISTATELOCKING, 61955);
+        device.Set(id::phys_write_locking, 2457);
+        for (DDLong missing : {DDLong(id::PROCPARASELECTFLUID), block.channel, block.quality, block.targetMode})
+            device.host().values().setMissing(missing);
+        EXPECT_TRUE(device.Variable(block.channel)->getTypeInfo()->getDefaultValue().isEmpty());
+        auto unit = device.Variable(block.unit);
+        EXPECT_TRUE(unit->getTypeInfo()->getDefaultValue().isEmpty());
+        EXPECT_EQ(unit->getTypeInfo()->getEnumeratorSet()->getCount(), 0);
+        device.ClearLog();
+        auto limit = device.Variable(block.statusLimit);
+        EXPECT_EQ(EnumeratorValues(*limit), (std::vector<DDLong>{0, 1, 2, 3}));
+        EXPECT_FALSE(limit->getHandling(DD_HANDLING_WRITE));
+        EXPECT_EQ(device.Reads(), (std::vector<DDLong>{block.quality, block.quality, id::HMISTATELOCKING,
+                                                       id::phys_write_locking, block.targetMode}));
+        EXPECT_FALSE(device.Variable(block.totalValue)->getHandling(DD_HANDLING_WRITE));
+    }
+}
+
 }  // namespace
