@@ -159,30 +159,24 @@ inline constexpr VariableRow TotalizerMode = {
                                  "  |es|Suspender conteo"}}},
 };
 
-// A value in the total's unit, written in every access state.
-template <const char* label, const char* help, const char* displayFormat, double defaultValue>
-inline constexpr VariableRow UnitValue = {
-    .label = label,
-    .help = help,
+// The preset, the hysteresis and the limits are in the total's unit and
+// written in every access state.
+template <const TotalizerBlock&>
+inline constexpr VariableRow PresetValue = {
+    .label = "Preset Value"
+             "  |de|Vorladewert"
+             "  |fr|Valeur d'initialisation"
+             "  |it|Valore di preimpostazione"
+             "  |es|Valor predeterminado",
+    .help = "Preset of the Totalizer Value."
+            "  |de|Startwert des Zählwerkausgangs."
+            "  |fr|Valeur de démarrage de la sortie compteur"
+            "  |it|Valore iniziale dell'uscita contatore"
+            "  |es|Predetermina el valor a la salida del totalizador",
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadWrite,
-    .type = {.code = DD_TYPE_FLOAT, .displayFormat = displayFormat, .editFormat = "%G",
-             .defaultValue = Double(defaultValue)},
+    .type = {.code = DD_TYPE_FLOAT, .displayFormat = "%G", .editFormat = "%G", .defaultValue = Double(0.0)},
 };
-
-inline constexpr char kGeneralFormat[] = "%G";
-inline constexpr char kTwoDecimalsFormat[] = ".2f";
-
-inline constexpr char kPresetLabel[] = "Preset Value"
-                                       "  |de|Vorladewert"
-                                       "  |fr|Valeur d'initialisation"
-                                       "  |it|Valore di preimpostazione"
-                                       "  |es|Valor predeterminado";
-inline constexpr char kPresetHelp[] = "Preset of the Totalizer Value."
-                                      "  |de|Startwert des Zählwerkausgangs."
-                                      "  |fr|Valeur de démarrage de la sortie compteur"
-                                      "  |it|Valore iniziale dell'uscita contatore"
-                                      "  |es|Predetermina el valor a la salida del totalizador";
 
 // A limit with the analog input's texts and default, shown with two decimals.
 template <const analog_input::LimitTexts& limit>
@@ -194,8 +188,6 @@ inline constexpr VariableRow Limit = {
     .type = {.code = DD_TYPE_FLOAT, .displayFormat = ".2f", .editFormat = "%G", .defaultValue = Double(limit.defaultValue)},
 };
 
-template <const TotalizerBlock&>
-inline constexpr VariableRow PresetValue = UnitValue<kPresetLabel, kPresetHelp, kGeneralFormat, 0.0>;
 template <const TotalizerBlock&>
 inline constexpr VariableRow AlarmHysteresis = {
     .label = analog_input::kLimitHysteresis.label,
