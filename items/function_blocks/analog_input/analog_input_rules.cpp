@@ -1,6 +1,7 @@
 #include "analog_input_rules.h"
 
 #include <cmath>
+#include <optional>
 
 #include "items/rules/method_patterns.h"
 
@@ -21,6 +22,15 @@ bool LessThan(float a, float b) { return std::isnan(a) || std::isnan(b) || a < b
 
 constexpr double kReplacementShare = 0.05;
 
+// The hysteresis that the check writes: 5 % of the band, or nothing where the
+// hysteresis is valid or no finite value can be given.  The band is the
+// single-precision width of the two limits, taken in double precision where
+// the single-precision width overflows.
+struct HysteresisVerdict {
+    float band;                        // the single-precision width, as the method lists it
+    std::optional<float> replacement;  // none: nothing is written, shown or saved
+};
+
 constexpr const char* kHysteresisMessage =
     "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value."
     "  |de|Alarm-Hysterese ist ungültig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!"
@@ -30,6 +40,19 @@ constexpr const char* kHysteresisMessage =
     "  |es|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la alarma.";
 
 bool IsGoodQuality(int quality) { return quality == 32 || quality == 48; }
+
+HysteresisVerdict JudgeHysteresis(float upperAlarmLimit, float lowerAlarmLimit, float hysteresis) {
+    float band = upperAlarmLimit - lowerAlarmLimit;
+    if (LessThan(band, 0.0f)) band = -band;
+    const bool valid = !LessThan(hysteresis, 0.0f) && LessThan(hysteresis, band);
+    if (valid) return {band, std::nullopt};
+    // Where the single-precision width overflows, the double-precision width
+    // keeps 5 % of it finite.  A band that is not a finite number even then
+    // (a limit not a number or infinite) gives no value to write.
+    const double width = std::isinf(band) ? std::fabs(double(upperAlarmLimit) - double(lowerAlarmLimit)) : band;
+    if (!std::isfinite(width)) return {band, std::nullopt};
+    return {band, float(width * kReplacementShare)};
+}
 
 }  // namespace
 
@@ -48,19 +71,6 @@ void ApplyLimitDisplayFormat(RuleContext& rules, CDDVariable& limit, DDLong deci
         }
     }
     limit.getTypeInfo()->putDisplayFormat(format);
-}
-
-HysteresisVerdict JudgeHysteresis(float upperAlarmLimit, float lowerAlarmLimit, float hysteresis) {
-    float band = upperAlarmLimit - lowerAlarmLimit;
-    if (LessThan(band, 0.0f)) band = -band;
-    const bool valid = !LessThan(hysteresis, 0.0f) && LessThan(hysteresis, band);
-    if (valid) return {band, std::nullopt};
-    // Where the single-precision width overflows, the double-precision width
-    // keeps 5 % of it finite.  A band that is not a finite number even then
-    // (a limit not a number or infinite) gives no value to write.
-    const double width = std::isinf(band) ? std::fabs(double(upperAlarmLimit) - double(lowerAlarmLimit)) : band;
-    if (!std::isfinite(width)) return {band, std::nullopt};
-    return {band, float(width * kReplacementShare)};
 }
 
 int AlarmHysteresisCheck(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter,

@@ -2,8 +2,6 @@
 // function that every instance uses with its own items.
 #pragma once
 
-#include <optional>
-
 #include "analog_input_block.h"
 #include "items/rules/status_limit.h"
 
@@ -37,13 +35,3 @@ int StatusLimitReset(CDDAttributeCalculation& component, int context, CDDMethod*
 // Fetches the output unit and decimal point again after a read of the output.
 int RereadOutputUnit(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter,
                      bool abortFlag, IDDCalculationHost* host, const AnalogInputBlock& block);
-
-// The hysteresis that the check writes: 5 % of the band, or nothing where the
-// hysteresis is valid or no finite value can be given.  The band is the
-// single-precision width of the two limits, taken in double precision where
-// the single-precision width overflows.
-struct HysteresisVerdict {
-    float band;                   // the single-precision width, as the method shows it
-    std::optional<float> replacement;  // none: nothing is written, shown or saved
-};
-HysteresisVerdict JudgeHysteresis(float upperAlarmLimit, float lowerAlarmLimit, float hysteresis);

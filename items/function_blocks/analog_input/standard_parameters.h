@@ -1,7 +1,7 @@
 // The analog input block's item and its standard parameters: the block
-// header record, static revision, tag, strategy, alert key, mode record,
-// alarm summary record and batch information.  Fixed attributes; only the
-// tag's write access follows the access state.  All are always valid.
+// header record, mode record, alarm summary record and batch information
+// (the static revision, tag, strategy and alert key are the shared standard
+// rows).  Fixed attributes, always valid.
 #pragma once
 
 #include "analog_input_block.h"
@@ -101,7 +101,6 @@ constexpr VariableRow BlockExecutionTime = HeaderMember<kBlockExecutionTime, kUn
 constexpr VariableRow BlockNumParameters = HeaderMember<kBlockNumParameters, kUnsigned2>;
 constexpr VariableRow BlockIndexView1 = HeaderMember<kBlockIndexView1, kUnsigned2>;
 constexpr VariableRow BlockNumViewLists = HeaderMember<kBlockNumViewLists, kUnsigned1>;
-
 
 // ---------------------------------------------------------------- modes
 
