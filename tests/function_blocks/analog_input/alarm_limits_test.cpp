@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/device.h"
+#include "analog_input_blocks.h"
 
 namespace {
+
+using namespace analog_input_blocks;
 
 constexpr DDLong kLimits[] = {id::func1_AI_hi_hi_lim, id::func1_AI_hi_lim, id::func1_AI_lo_lim, id::func1_AI_lo_lo_lim};
 constexpr DDLong kDecimalPoint = id::func1_AI_out_decimal_point;
@@ -31,40 +33,41 @@ const FormatCase kFormatCases[] = {
     {0.0, 4, ".4f", 2},
 };
 
-TEST(AnalogInputLimits, DisplayFormatFollowsTheLimitsValueAndTheDecimalPoint) {
-    Device device;
-    for (DDLong limit : kLimits) {
+using AnalogInputLimits = BlockTest;
+
+TEST_P(AnalogInputLimits, DisplayFormatFollowsTheLimitsValueAndTheDecimalPoint) {
+    const DDLong decimalPoint = block(kDecimalPoint);
+    for (DDLong limit : block.Items({std::begin(kLimits), std::end(kLimits)})) {
         for (const FormatCase& c : kFormatCases) {
             SCOPED_TRACE(testing::Message() << limit << " value " << c.value << " decimal point "
                                             << (c.decimalPoint ? *c.decimalPoint : -99));
             device.Set(limit, CDDCommonVariant(c.value));
-            device.host().values().setMissing(kDecimalPoint, !c.decimalPoint);
-            if (c.decimalPoint) device.Set(kDecimalPoint, *c.decimalPoint);
+            device.host().values().setMissing(decimalPoint, !c.decimalPoint);
+            if (c.decimalPoint) device.Set(decimalPoint, *c.decimalPoint);
             device.ClearLog();
             auto variable = device.Variable(limit);
             ASSERT_TRUE(variable);
             EXPECT_STREQ(variable->getTypeInfo()->getDisplayFormat().ptr(), c.format);
             EXPECT_STREQ(variable->getTypeInfo()->getEditFormat().ptr(), "%G");
             std::vector<DDLong> reads(c.ownReads, limit);
-            reads.push_back(kDecimalPoint);
+            reads.push_back(decimalPoint);
             EXPECT_EQ(device.Reads(), reads);
         }
     }
 }
 
-TEST(AnalogInputLimits, EveryLimitIsWritableInEveryStateAndNamesTheCheck) {
-    Device device;
+TEST_P(AnalogInputLimits, EveryLimitIsWritableInEveryStateAndNamesTheCheck) {
     for (int state : {61954, 61955, 61956}) {
         device.Set(id::HMISTATELOCKING, state);
         device.Set(id::phys_write_locking, 0);
-        for (DDLong limit : kLimits) {
+        for (DDLong limit : block.Items({std::begin(kLimits), std::end(kLimits)})) {
             auto variable = device.Variable(limit);
             ASSERT_TRUE(variable);
             EXPECT_TRUE(variable->getHandling(DD_HANDLING_READ));
             EXPECT_TRUE(variable->getHandling(DD_HANDLING_WRITE)) << limit << " in state " << state;
             ASSERT_NE(variable->getPostEditActions(), nullptr);
             ASSERT_EQ(variable->getPostEditActions()->getCount(), 1);
-            EXPECT_EQ(variable->getPostEditActions()->getItem(0)->getID(), id::method_check_func1_AI_alarm_hys);
+            EXPECT_EQ(variable->getPostEditActions()->getItem(0)->getID(), block(id::method_check_func1_AI_alarm_hys));
         }
     }
 }
@@ -106,9 +109,10 @@ const HysteresisCase kHysteresisCases[] = {
     {"infinite limit, negative hysteresis", kInfinity, 0, -1, std::nullopt},
 };
 
-class HysteresisCheckTest : public testing::Test {
+// The check of every block, with block 1's names and items in the cases.
+class HysteresisCheckTest : public BlockTest {
 protected:
-    CDDCommonVariant& ScriptValue(const char* name) { return device.host().script().values[name]; }
+    CDDCommonVariant& ScriptValue(const char* name) { return device.host().script().values[block.Name(name)]; }
     void SetLimits(float upper, float lower, float hysteresis) {
         ScriptValue("func1_AI_hi_hi_lim") = CDDCommonVariant(upper);
         ScriptValue("func1_AI_lo_lo_lim") = CDDCommonVariant(lower);
@@ -120,21 +124,22 @@ protected:
         for (const std::string& call : MethodCalls()) count += call.rfind(prefix, 0) == 0;
         return count;
     }
-
-    Device device;
+    int Execute(bool abortFlag = false) { return device.Execute(block(id::method_check_func1_AI_alarm_hys), abortFlag); }
+    std::string Call(const std::string& block1Call) { return block.Name(block1Call); }
 };
 
-TEST_F(HysteresisCheckTest, ReplacesANegativeOrTooWideHysteresisByFivePercentOfTheBand) {
+TEST_P(HysteresisCheckTest, ReplacesANegativeOrTooWideHysteresisByFivePercentOfTheBand) {
     for (const HysteresisCase& c : kHysteresisCases) {
         SCOPED_TRACE(c.name);
         SetLimits(c.upperAlarm, c.lowerAlarm, c.hysteresis);
         device.ClearLog();
-        EXPECT_EQ(device.Execute(id::method_check_func1_AI_alarm_hys), 0);
+        EXPECT_EQ(Execute(), 0);
         const std::vector<std::string> calls = MethodCalls();
         ASSERT_GE(calls.size(), 4u);
         EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.begin() + 4),
-                  (std::vector<std::string>{"getFloatValue(func1_AI_hi_hi_lim)", "getFloatValue(func1_AI_lo_lo_lim)",
-                                            "getFloatValue(func1_AI_alarm_hys)"}))
+                  (std::vector<std::string>{Call("getFloatValue(func1_AI_hi_hi_lim)"),
+                                            Call("getFloatValue(func1_AI_lo_lo_lim)"),
+                                            Call("getFloatValue(func1_AI_alarm_hys)")}))
             << "the warning limits are never read";
         EXPECT_EQ(Count("putFloatValue"), c.written ? 1 : 0);
         EXPECT_EQ(Count("Acknowledge"), c.written ? 1 : 0);
@@ -148,17 +153,18 @@ TEST_F(HysteresisCheckTest, ReplacesANegativeOrTooWideHysteresisByFivePercentOfT
     }
 }
 
-TEST_F(HysteresisCheckTest, ListsItsLocalsAndTheItemsBeforeTheMessage) {
+TEST_P(HysteresisCheckTest, ListsItsLocalsAndTheItemsBeforeTheMessage) {
     SetLimits(100, 0, 150);
     device.ClearLog();
-    EXPECT_EQ(device.Execute(id::method_check_func1_AI_alarm_hys), 0);
+    EXPECT_EQ(Execute(), 0);
     const std::vector<std::string> calls = MethodCalls();
     ASSERT_EQ(calls.size(), 14u);
-    EXPECT_EQ(calls[0], "Begin(445 method_check_func1_AI_alarm_hys, 0)");
-    EXPECT_EQ(calls[4], "putFloatValue(func1_AI_alarm_hys, 5)");
+    EXPECT_EQ(calls[0], Call("Begin(" + std::to_string(block(id::method_check_func1_AI_alarm_hys)) +
+                             " method_check_func1_AI_alarm_hys, 0)"));
+    EXPECT_EQ(calls[4], Call("putFloatValue(func1_AI_alarm_hys, 5)"));
     EXPECT_EQ(std::vector<std::string>(calls.begin() + 5, calls.begin() + 10),
-              (std::vector<std::string>{"getItemId(func1_AI_alarm_hys)", "isAborted", "getItemId(func1_AI_out_unit)",
-                                        "isAborted",
+              (std::vector<std::string>{Call("getItemId(func1_AI_alarm_hys)"), "isAborted",
+                                        Call("getItemId(func1_AI_out_unit)"), "isAborted",
                                         "putLocalVariables(hi_hi_lim=100, lo_lo_lim=0, hyst=150, hyst_new=5, "
                                         "fDiff=100, var_id=pointer)"}));
     EXPECT_EQ(calls[10].rfind("Acknowledge(\"The error signal hysteresis is invalid", 0), 0u) << calls[10];
@@ -166,7 +172,7 @@ TEST_F(HysteresisCheckTest, ListsItsLocalsAndTheItemsBeforeTheMessage) {
               (std::vector<std::string>{"isAborted", "SaveValues", "getResult"}));
 }
 
-TEST_F(HysteresisCheckTest, AnAbortStopsBeforeTheSaveUnlessTheAbortFlagIsSet) {
+TEST_P(HysteresisCheckTest, AnAbortStopsBeforeTheSaveUnlessTheAbortFlagIsSet) {
     struct AbortCase {
         int abortAt;  // 1, 2: the item look-ups; 3: the message
         bool abortFlag;
@@ -183,7 +189,7 @@ TEST_F(HysteresisCheckTest, AnAbortStopsBeforeTheSaveUnlessTheAbortFlagIsSet) {
         SetLimits(100, 0, -1);
         device.host().script().abortAtCancellable = c.abortAt;
         device.ClearLog();
-        EXPECT_EQ(device.Execute(id::method_check_func1_AI_alarm_hys, c.abortFlag), c.result);
+        EXPECT_EQ(Execute(c.abortFlag), c.result);
         EXPECT_EQ(Count("putFloatValue"), 1) << "the new hysteresis is put before any abort point";
         EXPECT_EQ(Count("Acknowledge"), c.messageShown ? 1 : 0);
         EXPECT_EQ(Count("SaveValues"), c.saved ? 1 : 0);
@@ -191,5 +197,8 @@ TEST_F(HysteresisCheckTest, AnAbortStopsBeforeTheSaveUnlessTheAbortFlagIsSet) {
         EXPECT_EQ(device.host().openMethodContexts(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInputLimits, testing::ValuesIn(kBlocks), BlockName);
+INSTANTIATE_TEST_SUITE_P(Blocks, HysteresisCheckTest, testing::ValuesIn(kBlocks), BlockName);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The output unit of analog input block 1 and the unit list it offers: the
 // codes in the host's order, every help text's language segments, the texts
-// that hosts and devices rely on word for word, and the item's fixed
-// attributes.  Texts arrive as Windows-1252 bytes.
+// that hosts and devices rely on word for word, and the fixed attributes of
+// every block's output unit, each with the same list.  Texts arrive as
+// Windows-1252 bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "support/device.h"
+#include "analog_input_blocks.h"
 
 namespace {
 
@@ -234,21 +236,24 @@ const DeviceState kDeviceStates[] = {
 
 void PrintTo(const DeviceState& state, std::ostream* os) { *os << state.name; }
 
-class OutputUnitItemTest : public OutputUnitTest, public testing::WithParamInterface<DeviceState> {
+// Every block's output unit, in each state.
+class OutputUnitItemTest : public OutputUnitTest,
+                           public testing::WithParamInterface<std::tuple<analog_input_blocks::Block, DeviceState>> {
 protected:
     void SetUp() override {
-        const DeviceState& state = GetParam();
+        const DeviceState& state = std::get<DeviceState>(GetParam());
         device.Set(id::HMISTATELOCKING, state.accessState);
         device.Set(id::phys_write_locking, state.writeLocking);
-        device.Set(id::func1_AI_target_mode, state.targetMode);
-        device.Set(id::func1_AI_out_unit, 1349);
+        device.Set(block(id::func1_AI_target_mode), state.targetMode);
+        device.Set(block(id::func1_AI_out_unit), 1349);
     }
+    const analog_input_blocks::Block& block = std::get<analog_input_blocks::Block>(GetParam());
 };
 
 // Readable, writable and valid whatever the device's state, with the default
 // 1342 ("%") and maximum enumeration index 0; no request reads the host.
 TEST_P(OutputUnitItemTest, FixedAttributesInEveryState) {
-    auto unit = device.Variable(id::func1_AI_out_unit);
+    auto unit = device.Variable(block(id::func1_AI_out_unit));
     ASSERT_TRUE(unit);
     EXPECT_TRUE(unit->getAttributesAvailable());
     EXPECT_STREQ(unit->getLabel().ptr(), "Unit  |de|Einheit  |fr|Unit\xE9  |it|Unit\xE0  |es|Unidad");
@@ -270,12 +275,25 @@ TEST_P(OutputUnitItemTest, FixedAttributesInEveryState) {
     EXPECT_FALSE(unit->getPostEditActions());
     EXPECT_FALSE(unit->getPostReadActions());
     EXPECT_FALSE(unit->getPostWriteActions());
-    EXPECT_TRUE(device.Valid(id::func1_AI_out_unit));
+    EXPECT_TRUE(device.Valid(block(id::func1_AI_out_unit)));
     EXPECT_TRUE(device.Calls().empty());
+    if (block.number > 1) {
+        const std::vector<Entry> block1List = Entries();
+        const CDDEnumeratorSet& list = *unit->getTypeInfo()->getEnumeratorSet();
+        ASSERT_EQ(std::size_t(list.getCount()), block1List.size());
+        for (std::size_t i = 0; i < block1List.size(); ++i) {
+            const CDDEnumerator& entry = *list.getItem(int(i));
+            ASSERT_EQ((Entry{entry.getValue(), entry.getDescription().str(), entry.getHelp().str()}), block1List[i]) << i;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, OutputUnitItemTest, testing::ValuesIn(kDeviceStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BlocksAndStates, OutputUnitItemTest,
+                         testing::Combine(testing::ValuesIn(analog_input_blocks::kBlocks), testing::ValuesIn(kDeviceStates)),
+                         [](const auto& info) {
+                             return "block" + std::to_string(std::get<0>(info.param).number) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // Each request builds the whole list anew on the object it is given.
 TEST_F(OutputUnitTest, EveryRequestYieldsTheSameList) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/device.h"
+#include "analog_input_blocks.h"
 
 namespace {
+
+using namespace analog_input_blocks;
 
 constexpr DDLong kAccess = id::HMISTATELOCKING;
 constexpr DDLong kLocking = id::phys_write_locking;
@@ -44,26 +46,27 @@ struct StatusLimit {
     std::vector<DDLong> readsAfterQuality;  // locked: the post-edit gate, then the access state twice
 };
 
-TEST(AnalogInputStatusLimits, OfferOnlyOkAndValueConstantForAGoodQuality) {
+using AnalogInputStatusLimits = BlockTest;
+
+TEST_P(AnalogInputStatusLimits, OfferOnlyOkAndValueConstantForAGoodQuality) {
     const StatusLimit limits[] = {
         {id::func1_AI_out_status_limit, id::func1_AI_out_status_quality, {kMode, kAccess, kAccess}},
         {id::func1_AI_simulate_status_limit, id::func1_AI_simulate_status_quality, {kAccess, kAccess}},
     };
-    Device device;
     device.Set(kAccess, 61954);
     for (const StatusLimit& limit : limits) {
         for (const QualityCase& c : kQualityCases) {
             SCOPED_TRACE(testing::Message() << limit.item << " quality " << c.quality);
-            device.Set(limit.quality, c.quality);
+            device.Set(block(limit.quality), c.quality);
             device.ClearLog();
-            auto variable = device.Variable(limit.item);
+            auto variable = device.Variable(block(limit.item));
             ASSERT_TRUE(variable);
             EXPECT_EQ(Values(*variable), c.limits);
             EXPECT_EQ(variable->getTypeInfo()->getMaxEnumIndex(), 3);
             EXPECT_TRUE(variable->getTypeInfo()->getDefaultValue().isEmpty());
             std::vector<DDLong> reads(c.qualityReads, limit.quality);
             reads.insert(reads.end(), limit.readsAfterQuality.begin(), limit.readsAfterQuality.end());
-            EXPECT_EQ(device.Reads(), reads);
+            EXPECT_EQ(device.Reads(), block.Items(reads));
         }
     }
 }
@@ -86,32 +89,31 @@ const ModeCase kModeCases[] = {
     {"service, write locked, MAN", 61956, 0, 16, false, true, {kAccess, kAccess, kLocking}, false},
 };
 
-TEST(AnalogInputStatusLimits, OutputLimitFollowsTheModeAndSimulatedLimitOnlyTheAccess) {
-    Device device;
-    device.Set(id::func1_AI_out_status_quality, 32);
-    device.Set(id::func1_AI_simulate_status_quality, 32);
+TEST_P(AnalogInputStatusLimits, OutputLimitFollowsTheModeAndSimulatedLimitOnlyTheAccess) {
+    device.Set(block(id::func1_AI_out_status_quality), 32);
+    device.Set(block(id::func1_AI_simulate_status_quality), 32);
+    const std::vector<DDLong> reset = {block(id::method_set_status_limit_func1)};
     for (const ModeCase& c : kModeCases) {
         SCOPED_TRACE(c.name);
         device.Set(kAccess, c.accessState);
         device.Set(kLocking, c.writeLocking);
-        device.Set(kMode, c.mode);
+        device.Set(block(kMode), c.mode);
 
         device.ClearLog();
-        auto output = device.Variable(id::func1_AI_out_status_limit);
+        auto output = device.Variable(block(id::func1_AI_out_status_limit));
         ASSERT_TRUE(output);
         EXPECT_EQ(output->getHandling(DD_HANDLING_WRITE), c.outputWritable);
         EXPECT_TRUE(output->getHandling(DD_HANDLING_READ));
         ASSERT_NE(output->getPostEditActions(), nullptr) << "the list is set also when empty";
-        EXPECT_EQ(PostEditMethods(*output),
-                  c.outputResetListed ? std::vector<DDLong>{id::method_set_status_limit_func1} : std::vector<DDLong>{});
+        EXPECT_EQ(PostEditMethods(*output), c.outputResetListed ? reset : std::vector<DDLong>{});
         std::vector<DDLong> reads = {id::func1_AI_out_status_quality, kMode};
         reads.insert(reads.end(), c.outputHandlingReads.begin(), c.outputHandlingReads.end());
-        EXPECT_EQ(device.Reads(), reads);
+        EXPECT_EQ(device.Reads(), block.Items(reads));
 
-        auto simulated = device.Variable(id::func1_AI_simulate_status_limit);
+        auto simulated = device.Variable(block(id::func1_AI_simulate_status_limit));
         ASSERT_TRUE(simulated);
         EXPECT_EQ(simulated->getHandling(DD_HANDLING_WRITE), c.simulateWritable);
-        EXPECT_EQ(PostEditMethods(*simulated), std::vector<DDLong>{id::method_set_status_limit_func1});
+        EXPECT_EQ(PostEditMethods(*simulated), reset);
     }
 }
 
@@ -122,33 +124,34 @@ struct ResetCase {
     bool simulateCleared, outputCleared;
 };
 
-TEST(AnalogInputStatusLimits, ResetClearsTheLimitsOfGoodQualitiesTheOutputOnlyInManual) {
+TEST_P(AnalogInputStatusLimits, ResetClearsTheLimitsOfGoodQualitiesTheOutputOnlyInManual) {
     const ResetCase cases[] = {
         {32, 16, 32, true, true},   {48, 16, 48, true, true},    {33, 16, 32, false, true},
         {32, 8, 32, true, false},   {16, 128, 48, false, false}, {0, 16, 40, false, false},
     };
-    Device device;
     for (const ResetCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.simulateQuality << "/" << c.mode << "/" << c.outputQuality);
         MethodScript& script = device.host().script();
-        script.values["func1_AI_simulate_status_quality"] = CDDCommonVariant(c.simulateQuality);
-        script.values["func1_AI_target_mode"] = CDDCommonVariant(c.mode);
-        script.values["func1_AI_out_status_quality"] = CDDCommonVariant(c.outputQuality);
+        script.values[block.Name("func1_AI_simulate_status_quality")] = CDDCommonVariant(c.simulateQuality);
+        script.values[block.Name("func1_AI_target_mode")] = CDDCommonVariant(c.mode);
+        script.values[block.Name("func1_AI_out_status_quality")] = CDDCommonVariant(c.outputQuality);
         device.ClearLog();
-        EXPECT_EQ(device.Execute(id::method_set_status_limit_func1, false, 3), 0);
-        std::vector<std::string> calls = {"Begin(541 method_set_status_limit_func1, 3)",
-                                          "getIntValue(func1_AI_simulate_status_quality)"};
+        EXPECT_EQ(device.Execute(block(id::method_set_status_limit_func1), false, 3), 0);
+        std::vector<std::string> calls = {
+            "Begin(" + std::to_string(block(id::method_set_status_limit_func1)) + " method_set_status_limit_func1, 3)",
+            "getIntValue(func1_AI_simulate_status_quality)"};
         if (c.simulateCleared) calls.push_back("putIntValue(func1_AI_simulate_status_limit, 0)");
         calls.push_back("getIntValue(func1_AI_target_mode)");
         calls.push_back("getIntValue(func1_AI_out_status_quality)");
         if (c.outputCleared) calls.push_back("putIntValue(func1_AI_out_status_limit, 0)");
         calls.push_back("getResult");
+        for (std::string& call : calls) call = block.Name(call);
         EXPECT_EQ(device.host().log().compact(HostInterface::METHOD_CONTEXT), calls);
         EXPECT_EQ(device.host().openMethodContexts(), 0);
     }
 }
 
-TEST(AnalogInputStatusLimits, MethodsAreValidWithTheirAccessAndClass) {
+TEST_P(AnalogInputStatusLimits, MethodsAreValidWithTheirAccessAndClass) {
     struct MethodCase {
         DDLong id;
         enumDDAccessType access;
@@ -159,9 +162,8 @@ TEST(AnalogInputStatusLimits, MethodsAreValidWithTheirAccessAndClass) {
         {id::method_set_status_limit_func1, DD_ACCESS_OFFLINE, DD_CLASS_2},
         {id::func1_AI_out_value_RereadUnits, DD_ACCESS_ONLINE, DD_CLASS_CONTAINED},
     };
-    Device device;
     for (const MethodCase& c : cases) {
-        auto method = device.Method(c.id);
+        auto method = device.Method(block(c.id));
         ASSERT_TRUE(method);
         EXPECT_EQ(method->getAccess(), c.access) << c.id;
         EXPECT_TRUE(method->getValidity()) << c.id;
@@ -171,27 +173,30 @@ TEST(AnalogInputStatusLimits, MethodsAreValidWithTheirAccessAndClass) {
     }
 }
 
-TEST(AnalogInputStatusLimits, OutputRereadSendsOneCommandAndStopsAtAnAbort) {
+TEST_P(AnalogInputStatusLimits, OutputRereadSendsOneCommandAndStopsAtAnAbort) {
     struct RereadCase {
         int abortAt;
         bool abortFlag;
         int result;
     };
     const RereadCase cases[] = {{0, false, 0}, {1, false, -2}, {1, true, 0}};
-    Device device;
     for (const RereadCase& c : cases) {
         device.host().script().abortAtCancellable = c.abortAt;
         device.ClearLog();
-        EXPECT_EQ(device.Execute(id::func1_AI_out_value_RereadUnits, c.abortFlag), c.result);
-        std::vector<std::string> calls = {"Begin(546 func1_AI_out_value_RereadUnits, 0)",
+        EXPECT_EQ(device.Execute(block(id::func1_AI_out_value_RereadUnits), c.abortFlag), c.result);
+        std::vector<std::string> calls = {
+            "Begin(" + std::to_string(block(id::func1_AI_out_value_RereadUnits)) + " func1_AI_out_value_RereadUnits, 0)",
                                           "ReadCommand(read_func1_AI_out_scale_2)", "isAborted"};
         if (c.result == -2) {
             calls.push_back("ProcessAbort(0)");
             calls.push_back("putResult(-2)");
         }
         calls.push_back("getResult");
+        for (std::string& call : calls) call = block.Name(call);
         EXPECT_EQ(device.host().log().compact(HostInterface::METHOD_CONTEXT), calls) << c.abortAt << c.abortFlag;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInputStatusLimits, testing::ValuesIn(kBlocks), BlockName);
 
 }  // namespace
