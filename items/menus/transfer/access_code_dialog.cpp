@@ -2,6 +2,7 @@
 // access and private codes, the access state read again before the dialog is
 // edited, and the relation that has the host read it again whenever the
 // device's access code changes.
+#include "items/rules/access_items.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_patterns.h"
 
@@ -9,16 +10,12 @@ namespace rows {
 
 constexpr const char* kAccessCodeDialogLabel = "Access code|de|Code Eingabe|fr|Entrée code|it|Codice accesso";
 
-// Held in the tool only; no action carries it to the device.
+// The device's access code held in the tool only; no action carries it to the device.
 constexpr VariableRow HMIACCESSCODE_LOCAL = {
-    .label = "ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO",
+    .label = kAccessCodeLabel,
     .classes = {DD_CLASS_LOCAL},
     .handling = kReadWrite,
-    .type = {.code = DD_TYPE_FLOAT,
-             .displayFormat = "4.0f",
-             .editFormat = "4.0f",
-             .ranges = {{Double(0.0), Double(9999.0)}},
-             .defaultValue = Double(0.0)},
+    .type = kAccessCodeType,
 };
 
 constexpr MenuRow OnlineDialog_access_code = {

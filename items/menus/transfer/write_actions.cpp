@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "items/rules/access_codes.h"
+#include "items/rules/access_items.h"
 #include "items/rules/conditions.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_patterns.h"
@@ -19,18 +20,17 @@ constexpr VariableRow local_abort = {
     .type = {.code = DD_TYPE_INTEGER, .size = 1, .displayFormat = "%d", .editFormat = "%d", .defaultValue = Int(0)},
 };
 
-// The access state as the pre-write action saved it, held in the tool only.
+// The access state as the pre-write action saved it, held in the tool only:
+// the access state's label, type and post-read action, but class LOCAL.
 constexpr VariableRow HMISTATELOCKING_BACKUP = {
-    .label = "STATUS ACCESS|de|ZUSTAND ZUGRIFF|fr|ACCES ETAT FONCT|it|STATO ACCESSO",
+    .label = kAccessStateLabel,
     .classes = {DD_CLASS_LOCAL},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_ENUMERATED,
              .size = 2,
              .defaultValue = Int(kAccessCustomer),
              .maxEnumIndex = 0,
-             .enumerators = {{kAccessLocked, "LOCKED|de|VERRIEGELT|fr|VERROUILLE|it|BLOCCATO"},
-                             {kAccessCustomer, "ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
-                             {kAccessService, "ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"}}},
+             .sharedEnumerators = kAccessStateEnumeration},
     .postRead = {.present = true, .methods = {id::post_read_HMISTATELOCKING}},
 };
 
