@@ -48,18 +48,28 @@ DDLong CDDAttributeCalculation::ItemId(const CDDObject* object) {
     return definition ? definition->getID() : -1;
 }
 
-// Requests without a host (before Init, after Exit) or for an ID without a
-// callback hand the object back unchanged.
-CDDObject* CDDAttributeCalculation::Dispatch(int context, CDDObject* object) {
+// Every request routes by ID within one catch, which for validity and execute
+// also holds the report of an ID without a function of the request's kind:
+// nothing the item code throws, no allocation that fails while a report is
+// built and no exception from the host's reporter may reach the host.
+template <class Answer, class Route>
+Answer CDDAttributeCalculation::Routed(const CDDObject* object, Answer refused, Route route) noexcept {
     const DDLong id = ItemId(object);
-    if (id < 0 || !m_host) return object;
-    const AttributeCallback callback = Callback(id);
-    if (!callback) return object;
+    if (id < 0 || !m_host) return refused;
     try {
-        return (this->*callback)(context, object);
+        return route(id);
     } catch (...) {
-        return object;  // nothing the item code throws may reach the host
+        return refused;
     }
+}
+
+// Requests without a host (before Init, after Exit) or for an ID without a
+// callback hand the object back unchanged, and so does a callback that throws.
+CDDObject* CDDAttributeCalculation::Dispatch(int context, CDDObject* object) {
+    return Routed(object, object, [&](DDLong id) {
+        const AttributeCallback callback = Callback(id);
+        return callback ? (this->*callback)(context, object) : object;
+    });
 }
 
 CDDObject* CDDAttributeCalculation::CalculateArray(int context, CDDObject* object) { return Dispatch(context, object); }
@@ -92,71 +102,55 @@ void CDDAttributeCalculation::ReportInvalidId(const char* text, const CDDObject*
 }
 
 bool CDDAttributeCalculation::CalculateVariableValidity(int context, CDDObject* object) {
-    const DDLong id = ItemId(object);
-    if (id < 0 || !m_host) return false;
-    try {
+    return Routed(object, false, [&](DDLong id) {
         switch (id) {
 #define DD_VARIABLE(id, name, type, mask) \
         case id:                              \
             return CalcValidity_##name(context, object);
 #include "catalogue/items.def"
         }
-    } catch (...) {
+        ReportInvalidId(kVariableValidityText, object);
         return false;
-    }
-    ReportInvalidId(kVariableValidityText, object);
-    return false;
+    });
 }
 
 bool CDDAttributeCalculation::CalculateMethodValidity(int context, CDDObject* object) {
-    const DDLong id = ItemId(object);
-    if (id < 0 || !m_host) return false;
-    try {
+    return Routed(object, false, [&](DDLong id) {
         switch (id) {
 #define DD_METHOD(id, name) \
         case id:                \
             return CalcValidity_##name(context, object);
 #include "catalogue/items.def"
         }
-    } catch (...) {
+        ReportInvalidId(kMethodValidityText, object);
         return false;
-    }
-    ReportInvalidId(kMethodValidityText, object);
-    return false;
+    });
 }
 
 bool CDDAttributeCalculation::CalculateMenuValidity(int context, CDDObject* object) {
-    const DDLong id = ItemId(object);
-    if (id < 0 || !m_host) return false;
-    try {
+    return Routed(object, false, [&](DDLong id) {
         switch (id) {
 #define DD_MENU(id, name) \
         case id:              \
             return CalcValidity_##name(context, object);
 #include "catalogue/items.def"
         }
-    } catch (...) {
+        ReportInvalidId(kMenuValidityText, object);
         return false;
-    }
-    ReportInvalidId(kMenuValidityText, object);
-    return false;
+    });
 }
 
 int CDDAttributeCalculation::ExecuteMethod(int context, CDDMethod* method, int parameter, bool abortFlag) {
-    const DDLong id = ItemId(method);
-    if (id < 0 || !m_host) return -1;
-    try {
+    return Routed(method, -1, [&](DDLong id) {
         switch (id) {
 #define DD_METHOD(id, name) \
         case id:                \
             return ExecuteMethod_##name(context, method, parameter, abortFlag);
 #include "catalogue/items.def"
         }
-    } catch (...) {
+        ReportInvalidId(kExecuteText, nullptr);
         return -1;
-    }
-    ReportInvalidId(kExecuteText, nullptr);
-    return -1;
+    });
 }
 
 // Every execute wrapper hands its request and the host to its method's body.

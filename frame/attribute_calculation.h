@@ -6,6 +6,8 @@
 // defined in the folder of the item's subsystem.
 #pragma once
 
+#include <memory>
+
 #include "dd_component.h"
 
 class CDDAttributeCalculation : public IDDAttributeCalculation {
@@ -101,11 +103,16 @@ public:
 private:
     void FillCallbackTable();
     CDDObject* Dispatch(int context, CDDObject* object);
+    // The route's answer for the object's ID, or `refused` without an ID or a
+    // host, or when the route throws.
+    template <class Answer, class Route>
+    Answer Routed(const CDDObject* object, Answer refused, Route route) noexcept;
     // The item ID of an object's definition; -1 for a null object.
     static DDLong ItemId(const CDDObject* object);
     void ReportInvalidId(const char* text, const CDDObject* object);
-    void StoreDefinition(CDDDefinition* definition);
-    void HandOver(CDDObject* object);
+    // Keeps the definition under its ID and answers where it lives.
+    CDDDefinition* StoreDefinition(std::unique_ptr<CDDDefinition> definition);
+    void HandOver(std::unique_ptr<CDDObject> object);
 
     IDDCalculationHost* m_host = nullptr;
     AttributeCallback m_callbacks[kTableSize] = {};

@@ -55,18 +55,33 @@ CStrPP PropertyValue(const PropertyTable& table, const CStrPP& name) {
     return CStrPP();
 }
 
-CStrPP CDDDeviceInformation::GetVendorName() { return g_vendorName; }
-CStrPP CDDDeviceInformation::GetDeviceName() { return g_deviceName; }
-CStrPP CDDDeviceInformation::GetDeviceTypeText() { return g_deviceTypeText; }
-CStrPP CDDDeviceInformation::GetHelpFileName() { return g_helpFileName; }
-CStrPP CDDDeviceInformation::GetStandardMenuName(int function) { return NameOf(kStandardMenus, function); }
-CStrPP CDDDeviceInformation::GetPropertyNames() { return PropertyNames(kProperties); }
-CStrPP CDDDeviceInformation::GetPropertyValue(CStrPP& name) { return PropertyValue(kProperties, name); }
-CStrPP CDDDeviceInformation::GetSpecialItemName(int role) { return NameOf(kSpecialItems, role); }
-CStrPP CDDDeviceInformation::GetModulePathStem() { return LoadedModulePathStem(); }
-CStrPP CDDDeviceInformation::GetModulePath() { return LoadedModulePath(); }
-CStrPP CDDDeviceInformation::GetVersionLabel() { return g_versionLabel; }
-CStrPP CDDDeviceInformation::GetFileVersion() { return g_fileVersion; }
-CStrPP CDDDeviceInformation::GetDeviceTypeVersion() { return g_deviceTypeVersion; }
-CStrPP CDDDeviceInformation::GetTechnicalDescription() { return g_technicalDescription; }
-CStrPP CDDDeviceInformation::GetGenerationDate() { return g_generationDate; }
+// Every text is a new string; one that cannot be made is the empty text, so
+// that no failed allocation reaches the host.
+template <class Make>
+CStrPP NewText(Make make) noexcept {
+    try {
+        return make();
+    } catch (...) {
+        return CStrPP();
+    }
+}
+
+CStrPP CDDDeviceInformation::GetVendorName() { return NewText([] { return g_vendorName; }); }
+CStrPP CDDDeviceInformation::GetDeviceName() { return NewText([] { return g_deviceName; }); }
+CStrPP CDDDeviceInformation::GetDeviceTypeText() { return NewText([] { return g_deviceTypeText; }); }
+CStrPP CDDDeviceInformation::GetHelpFileName() { return NewText([] { return g_helpFileName; }); }
+CStrPP CDDDeviceInformation::GetStandardMenuName(int function) {
+    return NewText([=] { return NameOf(kStandardMenus, function); });
+}
+CStrPP CDDDeviceInformation::GetPropertyNames() { return NewText([] { return PropertyNames(kProperties); }); }
+CStrPP CDDDeviceInformation::GetPropertyValue(CStrPP& name) {
+    return NewText([&] { return PropertyValue(kProperties, name); });
+}
+CStrPP CDDDeviceInformation::GetSpecialItemName(int role) { return NewText([=] { return NameOf(kSpecialItems, role); }); }
+CStrPP CDDDeviceInformation::GetModulePathStem() { return NewText([] { return LoadedModulePathStem(); }); }
+CStrPP CDDDeviceInformation::GetModulePath() { return NewText([] { return LoadedModulePath(); }); }
+CStrPP CDDDeviceInformation::GetVersionLabel() { return NewText([] { return g_versionLabel; }); }
+CStrPP CDDDeviceInformation::GetFileVersion() { return NewText([] { return g_fileVersion; }); }
+CStrPP CDDDeviceInformation::GetDeviceTypeVersion() { return NewText([] { return g_deviceTypeVersion; }); }
+CStrPP CDDDeviceInformation::GetTechnicalDescription() { return NewText([] { return g_technicalDescription; }); }
+CStrPP CDDDeviceInformation::GetGenerationDate() { return NewText([] { return g_generationDate; }); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,46 @@ TEST_F(SwitchesTest, AMissingErrorReporterIsNoCrash) {
     CDDMenu menu(CDDDefinition(0, "zero", DD_OBJECT_MENU));
     EXPECT_FALSE(calculation->CalculateMenuValidity(0, &menu));
     EXPECT_EQ(calculation->ExecuteMethod(0, nullptr, 0, false), -1);
+}
+
+// A host whose error reporter throws, though it should not: the report of an
+// ID of another kind stays inside the component, which answers as it would
+// have after a report.
+class ThrowingReporterHost : public IDDCalculationHost {
+public:
+    explicit ThrowingReporterHost(MemoryHost& inner) : m_inner(inner) {}
+    IDDMethodContext* CreateMethodContext(int context) override { return m_inner.CreateMethodContext(context); }
+    IDDObjectService* getObjectService() override { return m_inner.getObjectService(); }
+    IDDErrorReporter* getErrorReporter() override { return &m_reporter; }
+
+private:
+    struct Reporter : IDDErrorReporter {
+        int ReportError(const CStrPP&) override { throw std::runtime_error("the reporter failed"); }
+    };
+    MemoryHost& m_inner;
+    Reporter m_reporter;
+};
+
+TEST_F(SwitchesTest, AReporterThatThrowsGetsTheAnswerWithoutTheException) {
+    ThrowingReporterHost throwing(host);
+    calculation->Init(&throwing);
+    const CDDDefinition menu(1, "Page_diagnosis_phys_block", DD_OBJECT_MENU);
+    const CDDDefinition variable(12, "phys_software_rev_numeric", DD_OBJECT_VARIABLE);
+    const struct {
+        Request request;
+        const CDDDefinition& definition;
+        int answer;
+    } cases[] = {
+        {Request::VARIABLE_VALIDITY, menu, 0},
+        {Request::METHOD_VALIDITY, variable, 0},
+        {Request::MENU_VALIDITY, variable, 0},
+        {Request::EXECUTE, menu, -1},
+    };
+    for (const auto& c : cases) {
+        int answer = -99;
+        EXPECT_NO_THROW(answer = Send(c.request, c.definition));
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST(LifecycleTest, ExitThenDestroyDeletesTheCatalogueAndRequestsBeforeInitAreHarmless) {
