@@ -99,39 +99,36 @@ void CDDAttributeCalculation::CreateRelationItems() {
 #include "catalogue/items.def"
 }
 
-void CDDAttributeCalculation::StoreDefinition(CDDDefinition* definition) {
+CDDDefinition* CDDAttributeCalculation::StoreDefinition(std::unique_ptr<CDDDefinition> definition) {
     const DDLong id = definition->getID();
     delete m_definitions[id];
-    m_definitions[id] = definition;
+    m_definitions[id] = definition.release();
+    return m_definitions[id];
 }
 
 // The host copies what it keeps; the object is ours to delete either way.
-void CDDAttributeCalculation::HandOver(CDDObject* object) {
-    if (IDDObjectService* service = m_host->getObjectService()) service->AddObject(object);
-    delete object;
+void CDDAttributeCalculation::HandOver(std::unique_ptr<CDDObject> object) {
+    if (IDDObjectService* service = m_host->getObjectService()) service->AddObject(object.get());
 }
 
 void CDDAttributeCalculation::CreateBlock(CStrPP name, DDLong id) {
-    auto* definition = new CDDDefinition(id, name, DD_OBJECT_BLOCK);
-    StoreDefinition(definition);
-    HandOver(new CDDBlock(*definition, DD_BLOCK_KIND_STANDARD));
+    CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, DD_OBJECT_BLOCK));
+    HandOver(std::make_unique<CDDBlock>(*definition, DD_BLOCK_KIND_STANDARD));
 }
 
 void CDDAttributeCalculation::CreateVariable(CStrPP name, DDLong id, enumDDVariableType type, int classMask) {
-    auto* definition = new CDDDefinition(id, name, DD_OBJECT_VARIABLE);
-    StoreDefinition(definition);
-    auto* variable = new CDDVariable(*definition);
+    CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, DD_OBJECT_VARIABLE));
+    auto variable = std::make_unique<CDDVariable>(*definition);
     variable->setTypeInfo(new CDDType(type));
     for (int code = 0; code < DD_CLASS_CODE_COUNT; ++code)
         variable->getClass()->putClassInfo(code, (classMask >> code & 1) != 0);
-    HandOver(variable);
+    HandOver(std::move(variable));
 }
 
-#define QLX_CREATE_PLAIN(Function, Kind, Class)                    \
-    void CDDAttributeCalculation::Function(CStrPP name, DDLong id) { \
-        auto* definition = new CDDDefinition(id, name, Kind);      \
-        StoreDefinition(definition);                               \
-        HandOver(new Class(*definition));                          \
+#define QLX_CREATE_PLAIN(Function, Kind, Class)                                                      \
+    void CDDAttributeCalculation::Function(CStrPP name, DDLong id) {                                   \
+        CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, Kind)); \
+        HandOver(std::make_unique<Class>(*definition));                                              \
     }
 QLX_CREATE_PLAIN(CreateCommand, DD_OBJECT_COMMAND, CDDCommand)
 QLX_CREATE_PLAIN(CreateMenu, DD_OBJECT_MENU, CDDMenu)

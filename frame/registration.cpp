@@ -3,6 +3,7 @@
 #include "registration.h"
 
 #include <cstring>
+#include <memory>
 
 #include "module_state.h"
 #include "registry.h"
@@ -20,6 +21,12 @@ LONG SetText(HKEY key, const char* name, const CStrPP& text) {
 LONG SetNumber(HKEY key, const char* name, DWORD number) {
     return RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
 }
+
+// A key handle closed when it goes, on every path.
+struct KeyCloser {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
+using OpenKey = std::unique_ptr<QlxRegistryKey, KeyCloser>;
 
 LONG WriteComponentValues(HKEY key) {
     const LONG results[] = {
@@ -39,28 +46,28 @@ LONG WriteComponentValues(HKEY key) {
 std::int32_t RegisterComponent() {
     HKEY machine = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS) return SELFREG_E_CLASS;
+    const OpenKey machineKey(machine);
     const CStrPP keyName = ConcatTextString(kDeviceBranch, ConcatTextString("\\", g_deviceName));
     HKEY key = nullptr;
     LONG result = RegCreateKeyExA(machine, keyName.ptr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
                                   nullptr, &key, nullptr);
     if (result == ERROR_SUCCESS) {
+        const OpenKey deviceKey(key);
         result = WriteComponentValues(key);
-        RegCloseKey(key);
     }
-    RegCloseKey(machine);
     return result == ERROR_SUCCESS ? 0 : SELFREG_E_CLASS;
 }
 
 std::int32_t UnregisterComponent() {
     HKEY machine = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS) return SELFREG_E_CLASS;
+    const OpenKey machineKey(machine);
     HKEY branch = nullptr;
     LONG result = RegOpenKeyExA(machine, kDeviceBranch, 0, KEY_WRITE, &branch);
     if (result == ERROR_SUCCESS) {
+        const OpenKey branchKey(branch);
         result = RegDeleteKeyA(branch, g_deviceName.ptr());
-        RegCloseKey(branch);
     }
-    RegCloseKey(machine);
     // A key that is not there is as unregistered as it can be.
     return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND ? 0 : SELFREG_E_CLASS;
 }

@@ -4,6 +4,8 @@
 // newest first.
 #pragma once
 
+#include <memory>
+
 class CTempObjectChain {
 public:
     CTempObjectChain() = default;
@@ -13,10 +15,13 @@ public:
 
     // Takes ownership and hands the same pointer back, so that a value can be
     // received and used in one expression.  A null pointer is kept as nothing.
+    // The object is owned from the call on: when the chain cannot grow, it is
+    // deleted before the failure goes on.
     template <class T>
     T* Push(T* object) {
+        std::unique_ptr<T> owned(object);
         PushOwned(Owned{object, object ? &DeleteAs<T> : nullptr});
-        return object;
+        return owned.release();
     }
 
 private:

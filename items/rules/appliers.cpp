@@ -54,12 +54,11 @@ void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
 // Every bit entry names its method by an empty definition that the callback
 // keeps until it returns.
 void AddBitEnumerator(RuleContext& rules, CDDType& type, const BitEnumeratorRow& entry) {
-    auto* bit = new CDDBitEnumerator(entry.bit);
-    bit->putDescription(entry.description);
-    bit->putHelp(entry.help);
-    bit->putMethod(rules.Chain().Push(new CDDDefinition));
-    type.getBitEnumeratorSet()->Add(bit);
-    delete bit;
+    CDDBitEnumerator bit(entry.bit);
+    bit.putDescription(entry.description);
+    bit.putHelp(entry.help);
+    bit.putMethod(rules.Chain().Push(new CDDDefinition));
+    type.getBitEnumeratorSet()->Add(&bit);
 }
 
 void AddBitEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
@@ -69,11 +68,10 @@ void AddBitEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
 
 void AddDedicatedValues(CDDType& type, const TypeRow& row) {
     for (const DedicatedValueRow& entry : row.dedicatedValues) {
-        auto* value = new CDDDedicatedValue(entry.value.ToVariant());
-        value->putDescription(entry.description);
-        value->putHelp(entry.help);
-        type.getDedicatedValues()->Add(value);
-        delete value;
+        CDDDedicatedValue value(entry.value.ToVariant());
+        value.putDescription(entry.description);
+        value.putHelp(entry.help);
+        type.getDedicatedValues()->Add(&value);
     }
 }
 
@@ -90,11 +88,11 @@ void ApplyVariableRow(RuleContext& rules, CDDVariable& variable, const VariableR
     if (row.handling.afterType) ApplyHandling(component, rules, variable, row.handling);
 }
 
-CDDDataItem* NewReference(const CDDAttributeCalculation& component, const CommandDataItemRow& item) {
-    auto* dataItem = new CDDDataItem;
-    dataItem->putKind(DD_DATA_ITEM_REFERENCE);
-    dataItem->getReference()->putDefinition(component.Definition(item.variable));
-    dataItem->putMask(item.mask);
+CDDDataItem Reference(const CDDAttributeCalculation& component, const CommandDataItemRow& item) {
+    CDDDataItem dataItem;
+    dataItem.putKind(DD_DATA_ITEM_REFERENCE);
+    dataItem.getReference()->putDefinition(component.Definition(item.variable));
+    dataItem.putMask(item.mask);
     return dataItem;
 }
 
@@ -112,7 +110,7 @@ void ApplyCommandRow(RuleContext& rules, CDDCommand& command, const CommandRow& 
 // A member entry: the member object's definition, and the member's
 // description and help from a second look at the collection, which goes at
 // once.  A collection or member the host does not have leaves the entry out.
-CDDMenuItem* NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
+std::unique_ptr<CDDMenuItem> NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
     IDDCalculationHost* host = rules.Component().Host();
     CDDDefinition* collectionDefinition = rules.Definition(entry.item);
     if (!host || !collectionDefinition) return nullptr;
@@ -124,23 +122,23 @@ CDDMenuItem* NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
         service ? rules.Chain().Push(service->getCollectionMember(rules.Context(), collection, CStrPP(entry.member)))
                 : nullptr;
     if (!member) return nullptr;
-    auto* item = new CDDMenuItem;
+    auto item = std::make_unique<CDDMenuItem>();
     item->putDefinition(member->getDefinition());
     service = host->getObjectService();
-    if (CDDCollection* again = service ? service->getCollection(rules.Context(), collectionDefinition) : nullptr) {
-        if (CDDMemberSet* members = again->getMemberSet()) {
-            if (CDDMember* found = members->getItem(CStrPP(entry.member))) {
-                item->putDescription(found->getDescription());
-                item->putHelp(found->getHelp());
-            }
+    std::unique_ptr<CDDCollection> again(service ? service->getCollection(rules.Context(), collectionDefinition)
+                                                 : nullptr);
+    if (CDDMemberSet* members = again ? again->getMemberSet() : nullptr) {
+        if (CDDMember* found = members->getItem(CStrPP(entry.member))) {
+            item->putDescription(found->getDescription());
+            item->putHelp(found->getHelp());
         }
-        delete again;
     }
     return item;
 }
 
-CDDMenuItem* NewEntry(RuleContext& rules, const MenuEntryRow& entry) {
-    CDDMenuItem* item = entry.member ? NewMemberEntry(rules, entry) : new CDDMenuItem(rules.Definition(entry.item));
+std::unique_ptr<CDDMenuItem> NewEntry(RuleContext& rules, const MenuEntryRow& entry) {
+    std::unique_ptr<CDDMenuItem> item =
+        entry.member ? NewMemberEntry(rules, entry) : std::make_unique<CDDMenuItem>(rules.Definition(entry.item));
     if (item && entry.readOnly) item->putQualification(DD_QUALIFIER_READ_ONLY, true);
     return item;
 }
@@ -173,31 +171,28 @@ void ApplyMenuRow(RuleContext& rules, CDDMenu& menu, const MenuRow& row) {
     EntryGroups groups;
     for (const MenuEntryRow& entry : row.entries) {
         if (!groups.Listed(rules, entry)) continue;
-        if (CDDMenuItem* item = NewEntry(rules, entry)) {
-            menu.getMenuItems()->Add(item, -1, -1);
-            delete item;
-        }
+        if (std::unique_ptr<CDDMenuItem> item = NewEntry(rules, entry)) menu.getMenuItems()->Add(item.get(), -1, -1);
     }
     if (CDDDefinitionList* list = MakeActionList(rules, row.preEdit)) menu.setPreEditActions(list);
     if (CDDDefinitionList* list = MakeActionList(rules, row.preWrite)) menu.setPreWriteActions(list);
     if (CDDDefinitionList* list = MakeActionList(rules, row.postWrite)) menu.setPostWriteActions(list);
 }
 
+// Adopted by the caller's setter at once.
 CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initializer_list<DDLong> variables) {
-    auto* set = new CDDVariableDefinitionSet;
+    auto set = std::make_unique<CDDVariableDefinitionSet>();
     for (DDLong variable : variables) set->Insert(rules.Definition(variable));
-    return set;
+    return set.release();
 }
 
 }  // namespace
 
 void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help) {
-    auto* enumerator = new CDDEnumerator;
-    enumerator->putValue(value);
-    enumerator->putDescription(description);
-    enumerator->putHelp(help);
-    type.getEnumeratorSet()->Add(enumerator);
-    delete enumerator;
+    CDDEnumerator enumerator;
+    enumerator.putValue(value);
+    enumerator.putDescription(description);
+    enumerator.putHelp(help);
+    type.getEnumeratorSet()->Add(&enumerator);
 }
 
 void SetText(void (CDDVariable::*put)(const CStrPP&), CDDVariable& variable, const char* text) {
@@ -263,27 +258,24 @@ CDDDefinitionList* MakeActionList(RuleContext& rules, const ActionListRow& actio
     if (!actions.present) return nullptr;
     const bool listed = !actions.onlyIf || actions.onlyIf(rules);
     if (!listed && actions.omitIfFalse) return nullptr;
-    auto* list = new CDDDefinitionList;
+    auto list = std::make_unique<CDDDefinitionList>();
     if (listed)
         for (DDLong method : actions.methods) list->Add(rules.Definition(method), -1, -1);
-    return list;
+    return list.release();
 }
 
 CDDTransactionSet* MakeTransactions(const CDDAttributeCalculation& component, const CommandRow& row) {
-    auto* transactions = new CDDTransactionSet;
-    auto* transaction = new CDDTransaction(0);
-    transaction->setRequest(new CDDDataItemList);
-    transaction->setReply(new CDDDataItemList);
-    CDDDataItemList* list =
-        row.operation == DD_OPERATION_WRITE ? transaction->getRequest() : transaction->getReply();
+    auto transactions = std::make_unique<CDDTransactionSet>();
+    CDDTransaction transaction(0);
+    transaction.setRequest(new CDDDataItemList);
+    transaction.setReply(new CDDDataItemList);
+    CDDDataItemList* list = row.operation == DD_OPERATION_WRITE ? transaction.getRequest() : transaction.getReply();
     for (const CommandDataItemRow& item : row.items) {
-        CDDDataItem* dataItem = NewReference(component, item);
-        list->Add(dataItem, -1, -1);
-        delete dataItem;
+        const CDDDataItem dataItem = Reference(component, item);
+        list->Add(&dataItem, -1, -1);
     }
-    transactions->Insert(transaction);
-    delete transaction;
-    return transactions;
+    transactions->Insert(&transaction);
+    return transactions.release();
 }
 
 CDDObject* ApplyVariable(CDDAttributeCalculation& component, int context, CDDObject* object, const VariableRow& row) {
@@ -318,12 +310,11 @@ CDDObject* ApplyCollection(CDDAttributeCalculation& component, int context, CDDO
             SetLabelAndHelp(collection, r.label, r.help);
             collection.setMemberSet(new CDDMemberSet);
             for (const MemberRow& memberRow : r.members) {
-                auto* member = new CDDMember(memberRow.name);
-                member->putDefinition(rules.Definition(memberRow.item));
-                member->putDescription(memberRow.description);
-                member->putHelp(memberRow.help);
-                collection.getMemberSet()->Add(member);
-                delete member;
+                CDDMember member(memberRow.name);
+                member.putDefinition(rules.Definition(memberRow.item));
+                member.putDescription(memberRow.description);
+                member.putHelp(memberRow.help);
+                collection.getMemberSet()->Add(&member);
             }
         });
 }

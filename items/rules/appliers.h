@@ -29,7 +29,8 @@ void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& type);
 // Adds one enumerator to the type's set, which keeps a copy.
 void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help);
 void ApplyUnit(RuleContext& rules, CDDVariable& variable, const UnitRow& unit);
-// The list to set, or null where the row leaves it unset.
+// The list to set, or null where the row leaves it unset.  Like every New/Make
+// helper it hands over a new object that the caller adopts at once.
 CDDDefinitionList* MakeActionList(RuleContext& rules, const ActionListRow& actions);
 // The command's transaction 0 with its data items.
 CDDTransactionSet* MakeTransactions(const CDDAttributeCalculation& component, const CommandRow& row);

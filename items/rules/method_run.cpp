@@ -55,7 +55,7 @@ int MethodRun::WriteCommand(DDLong command, CleanUp cleanUp) {
 }
 
 void MethodRun::PutLocals(std::initializer_list<std::pair<const char*, CDDCommonVariant>> locals) {
-    auto* collection = new CVBCollection;
+    auto collection = std::make_unique<CVBCollection>();
     for (const auto& [name, value] : locals) collection->Add(CStrPP(name), value);
-    m_context.putLocalVariables(collection);
+    m_context.putLocalVariables(collection.release());
 }

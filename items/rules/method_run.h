@@ -53,7 +53,7 @@ template <class Statements>
 int RunMethod(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter, bool abortFlag,
               IDDCalculationHost* host, Statements statements) {
     if (!host || !method) return -1;
-    IDDMethodContext* methodContext = host->CreateMethodContext(context);
+    std::unique_ptr<IDDMethodContext> methodContext(host->CreateMethodContext(context));
     if (!methodContext) return -1;
     CTempObjectChain chain;
     int result = -1;
@@ -69,6 +69,5 @@ int RunMethod(CDDAttributeCalculation& component, int context, CDDMethod* method
     } catch (...) {
         result = -1;  // nothing a body meets may leave it
     }
-    delete methodContext;
     return result;
 }

@@ -103,12 +103,7 @@ void AddIdentNumberText(RuleContext& rules, CDDType& type) {
     if (!selector) return;
     for (const IdentNumberText& entry : kIdentNumberTexts) {
         if (*selector == CDDCommonVariant(entry.selector)) {
-            auto* enumerator = new CDDEnumerator;
-            enumerator->putValue(0);
-            enumerator->putDescription(entry.text);
-            enumerator->putHelp("");
-            type.getEnumeratorSet()->Add(enumerator);
-            delete enumerator;
+            AddEnumerator(type, 0, entry.text, "");
             return;
         }
     }
