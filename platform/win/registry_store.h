@@ -49,6 +49,14 @@ LONG ReadValue(int keyFd, std::string_view name, DWORD& type, std::vector<BYTE>&
 // ERROR_SUCCESS when this process may change the key.
 LONG CheckWritable(int keyFd);
 
+// A name for an entry under construction ("tmp" file, "new" key, "del" key
+// being removed) that no other writer can hold: it names this boot, PID
+// namespace, process and process start, a random number of the process and a
+// counter.  Stale entries of writers that are provably gone (IsAbandoned) are
+// removed before a writer makes its own in a directory.
+std::string TemporaryName(std::string_view kind);
+bool IsAbandoned(std::string_view name);
+
 // The name a key or value has on disk: "k." or "v." and the folded, escaped
 // name; empty when it would not fit in a file name.
 std::string KeyFileName(std::string_view name);

@@ -6,18 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "win/registry.h"
+#include "win/registry_store.h"
 
 namespace fs = std::filesystem;
+namespace store = qlx::win::store;
 
 namespace {
 
@@ -388,6 +394,153 @@ TEST_F(RegistryStoreTest, ConcurrentCreatorsShareOneKey) {
         const std::string file = fs::path(entry).filename().string();
         EXPECT_TRUE(!file.starts_with('.') || file == ".name") << "left behind: " << entry;
     }
+}
+
+
+// Dot entries other than a key's name file: temporaries left in the store.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with('.') && file != ".name") found.push_back(fs::relative(entry.path(), folder).string());
+    }
+    return found;
+}
+
+// Runs `work` in a child process and waits for it; true when it exited 0.
+template <typename Work>
+bool InChildProcess(Work work) {
+    pid_t child = fork();
+    if (child == 0) _exit(work() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What registering and unregistering do to the store: the device key with
+// its values, and the key removed again.
+LONG RegisterKey() {
+    HKEY key = nullptr;
+    LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Branch\\Device", 0, nullptr, 0, KEY_WRITE, nullptr,
+                                  &key, nullptr);
+    for (const char* name : {"DLLPATH", "Description", "TechnicalDescription", "BottomBarStyle", "Other"}) {
+        if (status != ERROR_SUCCESS) break;
+        status = RegSetValueExA(key, name, 0, REG_SZ, AsBytes("value"), 6);
+    }
+    if (key) RegCloseKey(key);
+    return status;
+}
+
+LONG UnregisterKey() {
+    HKEY branch = nullptr;
+    LONG status = RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Branch", 0, KEY_WRITE, &branch);
+    if (status == ERROR_SUCCESS) status = RegDeleteKeyA(branch, "Device");
+    if (branch) RegCloseKey(branch);
+    return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
+}
+
+// Two processes register and unregister one key against one store.  A write
+// into the key that the other process deleted meanwhile is reported; nothing
+// half-deleted or temporary stays, and the key is either whole or gone.
+TEST_F(RegistryStoreTest, ConcurrentRegisterAndUnregisterLeaveNoTemporaries) {
+    ASSERT_EQ(RegisterKey(), ERROR_SUCCESS);
+    const auto pairs = [] {
+        for (int round = 0; round < 100; ++round) {
+            const LONG registered = RegisterKey();
+            const LONG unregistered = UnregisterKey();
+            if ((registered != ERROR_SUCCESS && registered != ERROR_KEY_DELETED) || unregistered != ERROR_SUCCESS) {
+                std::fprintf(stderr, "round %d: register %ld, unregister %ld\n", round, long(registered),
+                             long(unregistered));
+                return false;
+            }
+        }
+        return true;
+    };
+    pid_t other = fork();
+    if (other == 0) _exit(pairs() ? 0 : 1);
+    const bool mine = pairs();
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(mine);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Temporaries(m_root), std::vector<std::string>{});
+    const fs::path device = MachineFolder() / "k.software" / "k.branch" / "k.device";
+    if (fs::exists(device)) {
+        EXPECT_EQ(Tree(device).size(), 6u) << "the name file and five values";
+    }
+}
+
+// A writer that died while building left a temporary value, a new key and a
+// key half deleted.  The next writer in that key succeeds and removes them;
+// what a live writer is building, and entries of a form the store cannot
+// read, stay.
+TEST_F(RegistryStoreTest, StaleTemporariesOfADeadWriterAreRemoved) {
+    HKEY key = Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Stale");
+    RegCloseKey(Create(key, "Doomed"));
+    const fs::path folder = MachineFolder() / "k.software" / "k.stale";
+    std::string left[3];
+    ASSERT_TRUE(InChildProcess([&] {
+        left[0] = store::TemporaryName("tmp");
+        left[1] = store::TemporaryName("new");
+        left[2] = store::TemporaryName("del");
+        std::ofstream(folder / left[0]) << "half a value";
+        fs::create_directory(folder / left[1]);
+        fs::rename(folder / "k.doomed", folder / left[2]);
+        std::ofstream(folder / left[2] / "v.value") << "a value";
+        std::ofstream names(folder / "names");
+        names << left[0] << '\n' << left[1] << '\n' << left[2] << '\n';
+        return true;  // and dies without finishing
+    }));
+    std::ifstream names(folder / "names");
+    for (std::string& name : left) std::getline(names, name);
+    fs::remove(folder / "names");
+    const std::string mine = store::TemporaryName("tmp");
+    std::ofstream(folder / mine) << "being written";
+    std::ofstream(folder / ".tmp.1234.0") << "another form";
+
+    EXPECT_EQ(SetString(key, "Value", "written"), ERROR_SUCCESS);
+    EXPECT_EQ(QueryString(key, "Value"), "written");
+    RegCloseKey(key);
+    std::vector<std::string> remaining = Temporaries(folder);
+    std::sort(remaining.begin(), remaining.end());
+    std::vector<std::string> expected = {mine, ".tmp.1234.0"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(remaining, expected) << "left by the dead writer: " << left[0] << ' ' << left[1] << ' ' << left[2];
+}
+
+// Field 4 of a temporary name is the writer's process, field 5 its start.
+std::string WithField(const std::string& name, int field, const std::string& value) {
+    std::vector<std::string> parts;
+    std::stringstream stream(name);
+    for (std::string part; std::getline(stream, part, '.');) parts.push_back(part);
+    parts.at(static_cast<std::size_t>(field)) = value;
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "." : "") + parts[i];
+    return joined;
+}
+
+TEST(TemporaryNameTest, OnlyWritersProvablyGoneAreAbandoned) {
+    const std::string mine = store::TemporaryName("tmp");
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    struct Case {
+        std::string name;
+        bool abandoned;
+    };
+    const Case cases[] = {
+        {mine, false},                                               // this process
+        {store::TemporaryName("del"), false},                        // a second name of it
+        {WithField(mine, 4, std::to_string(child)), true},           // a process that has ended
+        {WithField(WithField(mine, 4, "1"), 5, "1"), true},          // its ID now runs a later process
+        {WithField(mine, 2, "0123456789abcdef0123456789abcdef"), false},  // another boot or machine
+        {WithField(mine, 3, "pid1"), false},                         // another PID namespace
+        {WithField(mine, 1, "other"), false},                        // not a temporary
+        {".tmp.1234.0", false},                                      // a form the store cannot read
+        {"v.value", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(store::IsAbandoned(c.name), c.abandoned) << c.name;
+    EXPECT_NE(store::TemporaryName("tmp"), store::TemporaryName("tmp"));
 }
 
 }  // namespace
