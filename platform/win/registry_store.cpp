@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 
 namespace qlx::win::store {
@@ -178,6 +179,9 @@ bool IsTemporaryKind(std::string_view kind) {
 // Removes every temporary entry of the directory whose writer is provably gone.
 void RemoveAbandoned(int dirFd);
 
+// Any open descriptor, closed when it goes.
+using Descriptor = KeyDirectory;
+
 bool WriteAll(int fd, std::span<const BYTE> bytes) {
     while (!bytes.empty()) {
         ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -204,17 +208,16 @@ std::vector<std::string> ListEntries(int dirFd) {
     std::vector<std::string> entries;
     int listFd = openat(dirFd, ".", kDirectoryFlags);
     if (listFd < 0) return entries;
-    DIR* dir = fdopendir(listFd);
-    if (dir == nullptr) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(listFd), closedir);
+    if (!dir) {
         close(listFd);
         return entries;
     }
-    while (dirent* entry = readdir(dir)) {
+    while (dirent* entry = readdir(dir.get())) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
             entries.emplace_back(entry->d_name);
         }
     }
-    closedir(dir);
     return entries;
 }
 
@@ -226,19 +229,20 @@ bool HasSubkeys(int keyFd) {
 }
 
 // Removes a directory with everything below it; symbolic links are removed,
-// never followed.
-void RemoveTree(int parentFd, const std::string& name) {
-    int fd = openat(parentFd, name.c_str(), kDirectoryFlags);
-    if (fd >= 0) {
-        for (const std::string& entry : ListEntries(fd)) {
+// never followed.  It also cleans up after failures, so it throws nothing:
+// what a failed allocation leaves is removed as abandoned later.
+void RemoveTree(int parentFd, const std::string& name) noexcept {
+    try {
+        const Descriptor directory(openat(parentFd, name.c_str(), kDirectoryFlags));
+        for (const std::string& entry : directory.fd() < 0 ? std::vector<std::string>() : ListEntries(directory.fd())) {
             struct stat info {};
-            if (fstatat(fd, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
-                RemoveTree(fd, entry);
+            if (fstatat(directory.fd(), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+                RemoveTree(directory.fd(), entry);
             } else {
-                unlinkat(fd, entry.c_str(), 0);
+                unlinkat(directory.fd(), entry.c_str(), 0);
             }
         }
-        close(fd);
+    } catch (...) {
     }
     unlinkat(parentFd, name.c_str(), AT_REMOVEDIR);
 }
@@ -304,12 +308,10 @@ struct StoredValue {
 };
 
 LONG ReadValueFile(int keyFd, const std::string& fileName, StoredValue& value) {
-    int fd = openat(keyFd, fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return LastError();
+    const Descriptor file(openat(keyFd, fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.fd() < 0) return LastError();
     std::vector<BYTE> content;
-    bool read = ReadAll(fd, content);
-    close(fd);
-    if (!read) return ERROR_REGISTRY_IO_FAILED;
+    if (!ReadAll(file.fd(), content)) return ERROR_REGISTRY_IO_FAILED;
     if (content.size() < kValueHeaderSize || std::memcmp(content.data(), kValueMagic, 4) != 0) return ERROR_BADDB;
     value.type = ReadU32(content.data() + 4);
     std::uint32_t nameLength = ReadU32(content.data() + 8);
@@ -337,10 +339,16 @@ LONG CreateKeyDirectory(int parentFd, const std::string& fileName, std::string_v
     if (!MakeTemporary(parentFd, "new", temporary,
                        [&](const std::string& entry) { return mkdirat(parentFd, entry.c_str(), 0755) == 0; }))
         return LastWriteError();
-    KeyDirectory building(openat(parentFd, temporary.c_str(), kDirectoryFlags));
-    LONG status = building.fd() < 0 ? LastError()
-                                    : WriteFileAtomically(building.fd(), kKeyNameFile,
-                                                          {reinterpret_cast<const BYTE*>(name.data()), name.size()});
+    LONG status = ERROR_SUCCESS;
+    try {
+        const KeyDirectory building(openat(parentFd, temporary.c_str(), kDirectoryFlags));
+        status = building.fd() < 0 ? LastError()
+                                   : WriteFileAtomically(building.fd(), kKeyNameFile,
+                                                         {reinterpret_cast<const BYTE*>(name.data()), name.size()});
+    } catch (...) {
+        RemoveTree(parentFd, temporary);
+        throw;
+    }
     if (status == ERROR_SUCCESS) {
         if (renameat(parentFd, temporary.c_str(), parentFd, fileName.c_str()) == 0) {
             if (!IsMarkedDeleted(parentFd)) {
@@ -505,7 +513,12 @@ LONG DeleteSubkey(int parentFd, std::string_view name) {
     RemoveAbandoned(parentFd);
     const std::string doomed = TemporaryName("del");
     if (renameat(parentFd, fileName.c_str(), parentFd, doomed.c_str()) != 0) return LastError();
-    return RemoveDoomedKey(parentFd, doomed);
+    try {
+        return RemoveDoomedKey(parentFd, doomed);
+    } catch (...) {
+        RemoveTree(parentFd, doomed);
+        throw;
+    }
 }
 
 LONG WriteValue(int keyFd, std::string_view name, DWORD type, std::span<const BYTE> data) {
