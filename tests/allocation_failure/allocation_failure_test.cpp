@@ -5,8 +5,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,12 +28,13 @@
 namespace {
 
 // Runs prepare (not counted), then `request` with allocation N failing, for
-// N = 1, 2, ... until a run no longer reaches its Nth allocation.  Answers
-// the N at which an exception came out of the request.
+// each N of `failing` in turn.  Answers the N at which an exception came out
+// of the request, and whether the last N was never reached.
 template <class Prepare, class Request>
-std::vector<long> FailingEachAllocation(Prepare prepare, Request request) {
+std::vector<long> FailingAllocations(Prepare prepare, Request request, const std::vector<long>& failing,
+                                     bool* lastUnreached = nullptr) {
     std::vector<long> escaped;
-    for (long n = 1;; ++n) {
+    for (long n : failing) {
         auto state = prepare();
         bool threw = false;
         failing_allocator::FailAt(n);
@@ -40,8 +45,23 @@ std::vector<long> FailingEachAllocation(Prepare prepare, Request request) {
         }
         const bool failed = failing_allocator::Disarm();
         if (threw) escaped.push_back(n);
-        if (!failed) return escaped;
+        if (lastUnreached) *lastUnreached = !failed;
+        if (!failed) break;
     }
+    return escaped;
+}
+
+// The same for N = 1, 2, ... until a run no longer reaches its Nth allocation.
+template <class Prepare, class Request>
+std::vector<long> FailingEachAllocation(Prepare prepare, Request request) {
+    std::vector<long> escaped;
+    bool unreached = false;
+    for (long from = 1; !unreached; from += 1000) {
+        std::vector<long> failing(1000);
+        for (long i = 0; i < 1000; ++i) failing[std::size_t(i)] = from + i;
+        for (long n : FailingAllocations(prepare, request, failing, &unreached)) escaped.push_back(n);
+    }
+    return escaped;
 }
 
 class AllocationFailureTest : public testing::Test {
@@ -127,10 +147,10 @@ TEST_F(CataloguedDevice, MethodRunsWithAndWithoutAborts) {
     };
     for (const MethodCase& c : cases) {
         device.host().script().abortAtCancellable = c.abortAt;
-        EXPECT_EQ(FailingEachAllocation([&] { return CopyOf(c.method); },
-                                        [&](auto& object) {
-                                            auto* method = static_cast<CDDMethod*>(object.get());
-                                            device.component().ExecuteMethod(0, method, 0, c.abortFlag);
+        const CDDDefinition& definition = *device.host().objects().find(c.method)->getcDefinition();
+        EXPECT_EQ(FailingEachAllocation([&] { return std::make_unique<CDDMethod>(definition); },
+                                        [&](auto& method) {
+                                            device.component().ExecuteMethod(0, method.get(), 0, c.abortFlag);
                                         }),
                   std::vector<long>{})
             << c.method;
@@ -139,16 +159,84 @@ TEST_F(CataloguedDevice, MethodRunsWithAndWithoutAborts) {
     }
 }
 
+// A host for the catalogue build that keeps nothing and notes, at each hand
+// over, how many allocations the build had made and what it handed over.
+class HandOverPoints : public IDDCalculationHost, public IDDObjectService {
+public:
+    struct Point {
+        long allocations;
+        int what;  // the object's kind, or a registration below
+    };
+    enum { REQUEST_SET = 100, REPLY_SET, VARIABLE_SET };
+
+    HandOverPoints() { m_points.reserve(8000); }
+    const std::vector<Point>& Points() const { return m_points; }
+
+    IDDMethodContext* CreateMethodContext(int) override { return nullptr; }
+    IDDObjectService* getObjectService() override { return this; }
+    IDDErrorReporter* getErrorReporter() override { return nullptr; }
+    int AddObject(CDDObject* object) override { return Note(object->getcDefinition()->getKind()); }
+    int putRequestDefinitions(CDDTransactionRef*, CDDDefinitionSet*) override { return Note(REQUEST_SET); }
+    int putReplyDefinitions(CDDTransactionRef*, CDDDefinitionSet*) override { return Note(REPLY_SET); }
+    int putVariableDefinitions(CDDDefinition*, CDDDefinitionSet*) override { return Note(VARIABLE_SET); }
+    CDDBlock* getBlock(int, CDDDefinition*) override { return nullptr; }
+    CDDCollection* getCollection(int, CDDDefinition*) override { return nullptr; }
+    CDDObject* getCollectionMember(int, CDDCollection*, CStrPP) override { return nullptr; }
+    CDDCommonVariant* getVariableValue(int, CDDDefinition*) override { return nullptr; }
+
+private:
+    int Note(int what) {
+        if (m_points.size() < m_points.capacity()) m_points.push_back({failing_allocator::Counted(), what});
+        return 0;
+    }
+    std::vector<Point> m_points;
+};
+
+// Every allocation of the whole build fails in turn only where the variable
+// QLX_EVERY_ALLOCATION is set (minutes under the sanitizers); by default
+// every allocation of the first two hand-overs of each kind, of the first
+// registrations of each kind and of the last hand-over fails: each piece of
+// the build's code, and the end of the build.
+std::vector<long> CatalogueAllocationsToFail(const LoadedComponent& component) {
+    HandOverPoints points;
+    {
+        std::unique_ptr<IDDAttributeCalculation> calculation(component.NewCalculation());
+        failing_allocator::FailAt(std::numeric_limits<long>::max());
+        calculation->Init(&points);
+        calculation->CreateObjects();
+    }
+    const long total = failing_allocator::Counted();
+    failing_allocator::Disarm();
+    std::set<long> failing;
+    const std::vector<HandOverPoints::Point>& at = points.Points();
+    const auto failAllBetween = [&](long from, long to) {
+        for (long n = from + 1; n <= to; ++n) failing.insert(n);
+    };
+    std::set<int> seen;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const bool firstOfItsKind = seen.insert(at[i].what).second;
+        if (firstOfItsKind || i + 1 == at.size())
+            failAllBetween(i == 0 ? 0 : at[i - 1].allocations, at[std::min(i + 1, at.size() - 1)].allocations);
+    }
+    failAllBetween(at.empty() ? 0 : at.back().allocations, total + 1);
+    if (std::getenv("QLX_EVERY_ALLOCATION")) failAllBetween(0, total + 1);
+    return {failing.begin(), failing.end()};
+}
+
 TEST_F(AllocationFailureTest, CatalogueBuild) {
     LoadedComponent component;
     LeanHost host;
     const auto prepare = [&] { return std::unique_ptr<IDDAttributeCalculation>(component.NewCalculation()); };
-    EXPECT_EQ(FailingEachAllocation(prepare,
-                                    [&](auto& calculation) {
-                                        calculation->Init(&host);
-                                        calculation->CreateObjects();
-                                    }),
+    bool lastUnreached = false;
+    EXPECT_EQ(FailingAllocations(prepare,
+                                 [&](auto& calculation) {
+                                     if (!calculation) return;  // the object itself could not be made
+                                     calculation->Init(&host);
+                                     calculation->CreateObjects();
+                                 },
+                                 CatalogueAllocationsToFail(component), &lastUnreached),
               std::vector<long>{});
+    EXPECT_TRUE(lastUnreached) << "the build's allocations run past what was measured";
 }
 
 TEST_F(AllocationFailureTest, DeviceInformationTexts) {

@@ -43,6 +43,8 @@ bool Disarm() {
     return g_failed;
 }
 
+long Counted() { return g_count; }
+
 }  // namespace failing_allocator
 
 void* operator new(std::size_t size) { return Allocate(size); }

@@ -10,5 +10,7 @@ namespace failing_allocator {
 void FailAt(long n);
 // Stops counting; answers whether the armed allocation was reached and failed.
 bool Disarm();
+// Allocations counted since FailAt.
+long Counted();
 
 }  // namespace failing_allocator
