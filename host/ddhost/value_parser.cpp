@@ -26,11 +26,16 @@ std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
     return value;
 }
 
+// A floating-point literal; one whose value a double cannot hold (1e999,
+// 1e-999) is an error rather than a text.
 std::optional<double> ParseDouble(std::string_view text) {
+    const std::string_view literal = text;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) throw UsageError("number out of range: " + std::string(literal));
+    if (error != std::errc()) return std::nullopt;
     return value;
 }
 

@@ -127,30 +127,59 @@ TEST_F(DdhostTest, RunExecutesTheMethodWithTheScript) {
     }
 }
 
-TEST_F(DdhostTest, MistakesExitWithTwoAndNameWhatIsWrong) {
+// Every mistake is one line "ddhost: MESSAGE" on stderr that names what was
+// wrong, with nothing on stdout; output that cannot be written fails too.
+TEST_F(DdhostTest, ExitCodesAndMessages) {
     const struct {
         std::string arguments;
+        int exitCode;
         std::string message;
     } cases[] = {
-        {"show no_such_item", "unknown item: no_such_item"},
-        {"show 1706", "unknown item: 1706"},
-        {"show 1415 --set no_such_item=1", "--set no_such_item=1: unknown item: no_such_item"},
-        {"show 1415 --set 25=1", "--set 25=1: not a variable: 25"},
-        {"show 1415 --set trans1_low_flow_cutoff_vn=0x", "--set trans1_low_flow_cutoff_vn=0x: not a 32-bit hex"},
-        {"show 1415 --set trans1_low_flow_cutoff_vn", "--set trans1_low_flow_cutoff_vn: expected NAME=VALUE"},
-        {"run 1415", "not a method: 1415"},
-        {"run 4 --value no_such_item=1", "--value no_such_item=1: unknown item"},
-        {"info --component /no/such/module.so", "component not found: /no/such/module.so"},
-        {"info --component /etc/hostname", "cannot load the component /etc/hostname"},
-        {"show", "ITEM is required"},
-        {"run 4 --abort-at -1", "--abort-at"},
+        {"show no_such_item", 2, "unknown item: no_such_item"},
+        {"show 1706", 2, "unknown item: 1706"},
+        {"show 1415 --set no_such_item=1", 2, "--set no_such_item=1: unknown item: no_such_item"},
+        {"show 1415 --set 25=1", 2, "--set 25=1: not a variable: 25"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn=0x", 2,
+         "--set trans1_low_flow_cutoff_vn=0x: not a 32-bit hex number: 0x"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn", 2, "--set trans1_low_flow_cutoff_vn: expected NAME=VALUE"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn=1e999", 2,
+         "--set trans1_low_flow_cutoff_vn=1e999: number out of range: 1e999"},
+        {"show 1415 --set trans1_low_flow_cutoff_vn=-1e-999", 2,
+         "--set trans1_low_flow_cutoff_vn=-1e-999: number out of range: -1e-999"},
+        {"run 1415", 2, "not a method: 1415"},
+        {"info --component /no/such/module.so", 2, "component not found: /no/such/module.so"},
+        {"info --component /etc/hostname", 2, "cannot load the component /etc/hostname"},
+        {"info --component ''", 2, "--component: the path is empty"},
+        {"show", 2, "ITEM is required"},
+        {"", 2, "a command is required: info show dump run register unregister"},
+        {"frobnicate", 2, "unknown command: frobnicate"},
+        {"info --bogus", 2, "unknown option: --bogus"},
+        {"run 4 --value no_such_item=1", 2, "--value no_such_item=1: unknown item: no_such_item"},
+        {"show 1415 extra1 extra2", 2, "unexpected arguments: extra1 extra2"},
+        {"info extra", 2, "unexpected argument: extra"},
+        {"run 4 --abort-at -1", 2, "--abort-at: -1 is not a whole number from 0 to 2147483647"},
+        {"run 4 --parameter 99999999999", 2,
+         "--parameter: 99999999999 is not a whole number from -2147483648 to 2147483647"},
+        {"run 4 --answer x", 2, "--answer: x is not a whole number from -2147483648 to 2147483647"},
+        {"info >/dev/full", 1, "cannot write the output: No space left on device"},
+        {"show 1415 >/dev/full", 1, "cannot write the output: No space left on device"},
+        {"dump >/dev/full", 1, "cannot write the output: No space left on device"},
+        {"run 4 >/dev/full", 1, "cannot write the output: No space left on device"},
+        {"--help >/dev/full", 1, "cannot write the output: No space left on device"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
-        EXPECT_EQ(outcome.exitCode, 2) << c.arguments;
-        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.err;
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments;
+        const std::string line = "ddhost: " + c.message;
+        EXPECT_EQ(outcome.err.substr(0, line.size()), line) << c.arguments;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << c.arguments << outcome.err;
+        EXPECT_TRUE(outcome.err.ends_with('\n')) << c.arguments;
         EXPECT_EQ(outcome.out, "") << c.arguments;
     }
+    const std::string root = "QLX_REGISTRY_ROOT=" + (m_dir / "registry").string();
+    const Outcome full = Run("register >/dev/full", root);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "ddhost: cannot write the output: No space left on device\n");
 }
 
 TEST_F(DdhostTest, TheComponentOptionWinsOverTheEnvironment) {
