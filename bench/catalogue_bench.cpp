@@ -1,35 +1,12 @@
-// A whole catalogue build against a host that only counts, and the floor of
-// making, handing over and deleting the same 1871 library objects directly.
+// A whole catalogue build against the lean host, and the floor of making,
+// handing over and deleting the same 1871 library objects directly.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
-#include "frame/attribute_calculation.h"
+#include "lean_fixture.h"
 
 namespace {
 
-class CountingService : public IDDObjectService {
-public:
-    int AddObject(CDDObject* object) override { return benchmark::DoNotOptimize(object), ++calls, 0; }
-    int putRequestDefinitions(CDDTransactionRef*, CDDDefinitionSet*) override { return ++calls, 0; }
-    int putReplyDefinitions(CDDTransactionRef*, CDDDefinitionSet*) override { return ++calls, 0; }
-    int putVariableDefinitions(CDDDefinition*, CDDDefinitionSet*) override { return ++calls, 0; }
-    CDDBlock* getBlock(int, CDDDefinition*) override { return nullptr; }
-    CDDCollection* getCollection(int, CDDDefinition*) override { return nullptr; }
-    CDDObject* getCollectionMember(int, CDDCollection*, CStrPP) override { return nullptr; }
-    CDDCommonVariant* getVariableValue(int, CDDDefinition*) override { return nullptr; }
-    long calls = 0;
-};
-
-class CountingHost : public IDDCalculationHost {
-public:
-    IDDMethodContext* CreateMethodContext(int) override { return nullptr; }
-    IDDObjectService* getObjectService() override { return &service; }
-    IDDErrorReporter* getErrorReporter() override { return nullptr; }
-    CountingService service;
-};
-
-void BuildCatalogue(CountingHost& host) {
+void BuildCatalogue(LeanHost& host) {
     CDDAttributeCalculation calculation;
     calculation.Init(&host);
     calculation.CreateObjects();
@@ -37,13 +14,13 @@ void BuildCatalogue(CountingHost& host) {
 
 // The least any build must do: one definition and one object per item.
 template <class Object>
-void HandOverDirectly(CountingService& service, DDLong id, const char* name, enumDDObjectKind kind) {
+void HandOverDirectly(LeanHost& service, DDLong id, const char* name, enumDDObjectKind kind) {
     CDDDefinition definition(id, name, kind);
     Object object(definition);
     service.AddObject(&object);
 }
 
-void HandOverVariable(CountingService& service, DDLong id, const char* name, int type, int mask) {
+void HandOverVariable(LeanHost& service, DDLong id, const char* name, int type, int mask) {
     CDDDefinition definition(id, name, DD_OBJECT_VARIABLE);
     CDDVariable variable(definition);
     variable.setTypeInfo(new CDDType(enumDDVariableType(type)));
@@ -51,8 +28,8 @@ void HandOverVariable(CountingService& service, DDLong id, const char* name, int
     service.AddObject(&variable);
 }
 
-void BuildFloor(CountingHost& host) {
-    CountingService& service = host.service;
+void BuildFloor(LeanHost& host) {
+    LeanHost& service = host;
 #define DD_ITEM(id, name, kind) HandOverDirectly<CDDObject>(service, id, #name, kind);
 #define DD_VARIABLE(id, name, type, mask) HandOverVariable(service, id, #name, type, mask);
 #define DD_BLOCK(id, name) HandOverDirectly<CDDBlock>(service, id, #name, DD_OBJECT_BLOCK);
@@ -66,31 +43,28 @@ void BuildFloor(CountingHost& host) {
 }
 
 void CatalogueBuild(benchmark::State& state) {
-    CountingHost host;
+    LeanHost host;
     for (auto _ : state) BuildCatalogue(host);
-    state.counters["host_calls_per_build"] = double(host.service.calls) / double(state.iterations());
+    state.counters["objects_per_build"] = double(host.ObjectsHandedOver()) / double(state.iterations());
 }
 
 void DirectFloor(benchmark::State& state) {
-    CountingHost host;
+    LeanHost host;
     for (auto _ : state) BuildFloor(host);
 }
 
 void BuildToFloorRatio(benchmark::State& state) {
-    CountingHost host;
-    auto timed = [&](void (*build)(CountingHost&)) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 200; ++i) build(host);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    LeanHost host;
     double ratio = 0;
-    for (auto _ : state) ratio = timed(BuildCatalogue) / timed(BuildFloor);
+    for (auto _ : state) ratio = Ratio([&] { BuildCatalogue(host); }, [&] { BuildFloor(host); }, 20);
     state.counters["build_to_floor"] = ratio;
+    state.counters["allocations_per_build"] = AllocationsPerCall([&] { BuildCatalogue(host); }, 5);
+    state.counters["allocations_of_the_floor"] = AllocationsPerCall([&] { BuildFloor(host); }, 5);
 }
 
 BENCHMARK(CatalogueBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DirectFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildToFloorRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildToFloorRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,64 +1,43 @@
 // The cost of routing a calculate request: a dispatched request against a
-// direct call of the same attribute callback, and what it allocates.
+// direct call of the same attribute callback, for an item whose callback
+// reads nothing and for one with conditions, on the lean host.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
-#include "frame/attribute_calculation.h"
-#include "memory_host.h"
-
-#include "allocation_counter.h"
+#include "lean_fixture.h"
 
 namespace {
 
-struct Fixture {
-    Fixture() {
-        calculation.Init(&host);
-        calculation.CreateObjects();
-    }
-    MemoryHost host;
-    CDDAttributeCalculation calculation;
-    CDDVariable variable{CDDDefinition(1415, "trans1_low_flow_cutoff_vn", DD_OBJECT_VARIABLE)};
+using Callback = CDDObject* (CDDAttributeCalculation::*)(int, CDDObject*);
+
+struct DispatchCase {
+    const char* name;
+    DDLong id;
+    Callback callback;
+    int repeat;  // requests per timed round
 };
 
-void DispatchedRequest(benchmark::State& state) {
-    Fixture fixture;
-    IDDAttributeCalculation& component = fixture.calculation;
-    const long before = AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(component.CalculateVariable(0, &fixture.variable));
-    state.counters["allocations_per_request"] =
-        benchmark::Counter(double(AllocationCount() - before) / double(state.iterations()));
-}
+const DispatchCase kCases[] = {
+    {"constant_block", 25, &CDDAttributeCalculation::CalcAttributes_physical_block, 200'000},
+    {"conditions_low_flow_cutoff", 1415, &CDDAttributeCalculation::CalcAttributes_trans1_low_flow_cutoff_vn, 20'000},
+};
 
-void DirectCallback(benchmark::State& state) {
-    Fixture fixture;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fixture.calculation.CalcAttributes_trans1_low_flow_cutoff_vn(0, &fixture.variable));
-}
-
-// Both paths timed over the same requests, for the ratio on its own line.
-void DispatchToDirectRatio(benchmark::State& state) {
-    Fixture fixture;
-    IDDAttributeCalculation& component = fixture.calculation;
-    constexpr int kRequests = 20'000'000;
-    auto timed = [](auto&& request) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRequests; ++i) benchmark::DoNotOptimize(request());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+void DispatchedAgainstDirect(benchmark::State& state) {
+    const DispatchCase& c = kCases[state.range(0)];
+    LeanDevice device;
+    IDDAttributeCalculation& component = device.calculation;
+    std::unique_ptr<CDDObject> object(device.calculation.Definition(c.id)->getKind() == DD_OBJECT_BLOCK
+                                          ? static_cast<CDDObject*>(new CDDBlock(*device.calculation.Definition(c.id)))
+                                          : new CDDVariable(*device.calculation.Definition(c.id)));
+    const auto dispatched = [&] { benchmark::DoNotOptimize(component.CalculateVariable(0, object.get())); };
+    const auto direct = [&] { benchmark::DoNotOptimize((device.calculation.*c.callback)(0, object.get())); };
     double ratio = 0;
-    for (auto _ : state) {
-        const double dispatched = timed([&] { return component.CalculateVariable(0, &fixture.variable); });
-        const double direct =
-            timed([&] { return fixture.calculation.CalcAttributes_trans1_low_flow_cutoff_vn(0, &fixture.variable); });
-        ratio = dispatched / direct;
-    }
+    for (auto _ : state) ratio = Ratio(dispatched, direct, c.repeat);
+    state.SetLabel(c.name);
     state.counters["dispatched_to_direct"] = ratio;
+    state.counters["allocations_of_the_dispatch"] = AllocationsPerCall(dispatched) - AllocationsPerCall(direct);
 }
 
-BENCHMARK(DispatchedRequest);
-BENCHMARK(DirectCallback);
-BENCHMARK(DispatchToDirectRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DispatchedAgainstDirect)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

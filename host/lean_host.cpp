@@ -17,6 +17,11 @@ int LeanHost::AddObject(CDDObject* object) {
     }
 }
 
+const CDDObject* LeanHost::Kept(DDLong id) const {
+    auto found = m_objects.find(id);
+    return found == m_objects.end() ? nullptr : found->second.get();
+}
+
 template <class T>
 T* LeanHost::CopyOfKept(DDLong id) const noexcept {
     auto found = m_objects.find(id);

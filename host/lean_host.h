@@ -20,6 +20,8 @@ public:
     // getCollectionMember; off by default (those answer null).
     void KeepObjects(bool keep) { m_keepObjects = keep; }
     int ObjectsHandedOver() const { return m_objectsHandedOver; }
+    // The copy kept of an object handed over; null when none is.
+    const CDDObject* Kept(DDLong id) const;
     int ErrorsReported() const { return m_errorsReported; }
 
     IDDMethodContext* CreateMethodContext(int) override { return nullptr; }
