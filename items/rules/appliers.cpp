@@ -39,16 +39,27 @@ void SetLabelAndHelp(Object& object, const char* label, const char* help) {
     }
 }
 
+// Consecutive entries under the same condition are one conditional group:
+// the condition is evaluated once, where the group begins.
+template <class Entries>
+void AddConditionalEnumerators(RuleContext& rules, CDDType& type, const Entries& entries) {
+    Condition group = nullptr;
+    bool groupPresent = true;
+    for (const EnumeratorRow& entry : entries) {
+        if (entry.presentIf != group) {
+            group = entry.presentIf;
+            groupPresent = !group || group(rules);
+        }
+        if (groupPresent) AddEnumerator(type, entry.value, entry.description, entry.help);
+    }
+}
+
 void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
     for (const UnitEntry& entry : row.unitEnumerators) AddEnumerator(type, entry.code, entry.description, entry.help);
-    const auto addOffered = [&](const EnumeratorRow& entry) {
-        if (!entry.presentIf || entry.presentIf(rules)) AddEnumerator(type, entry.value, entry.description, entry.help);
-    };
-    for (const EnumeratorRow& entry : row.sharedEnumerators) addOffered(entry);
+    AddConditionalEnumerators(rules, type, row.sharedEnumerators);
     if (const EnumerationChoice& choice = row.chosenEnumerators; choice.condition)
-        for (const EnumeratorRow& entry : choice.condition(rules) ? choice.whenTrue : choice.whenFalse)
-            addOffered(entry);
-    for (const EnumeratorRow& entry : row.enumerators) addOffered(entry);
+        AddConditionalEnumerators(rules, type, choice.condition(rules) ? choice.whenTrue : choice.whenFalse);
+    AddConditionalEnumerators(rules, type, row.enumerators);
 }
 
 // Every bit entry names its method by an empty definition that the callback

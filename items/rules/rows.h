@@ -35,7 +35,9 @@ struct EnumeratorRow {
     DDLong value;
     const char* description;
     const char* help = "";
-    Condition presentIf = nullptr;  // null: always offered
+    // null: always offered.  Consecutive entries with the same condition are
+    // offered or left out together, on one evaluation.
+    Condition presentIf = nullptr;
 };
 
 struct BitEnumeratorRow {

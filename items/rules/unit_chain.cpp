@@ -2,10 +2,14 @@
 
 bool ApplyUnitChain(RuleContext& rules, CDDVariable& variable, DDLong selector, std::span<const UnitEntry> table) {
     variable.putConstantUnit("");
-    const CDDCommonVariant* value = rules.Read(selector);
-    if (!value) return false;
+    return SetUnitOfFirstMatch(variable, rules.Read(selector), table);
+}
+
+bool SetUnitOfFirstMatch(CDDVariable& variable, const CDDCommonVariant* selectorValue,
+                         std::span<const UnitEntry> table) {
+    if (!selectorValue) return false;
     for (const UnitEntry& entry : table) {
-        if (*value == CDDCommonVariant(entry.code)) {
+        if (*selectorValue == CDDCommonVariant(entry.code)) {
             variable.putConstantUnit(entry.unit);
             return true;
         }

@@ -72,6 +72,19 @@ constexpr VariableRow chosen_enumeration_handled_last = {
     .postEdit = {.present = true, .methods = {id::meth_abort}, .onlyIf = WriteProtectionOffCondition},
 };
 
+// Two entries in one conditional group, then a group of one under another condition.
+constexpr VariableRow enumeration_with_conditional_groups = {
+    .label = "Groups",
+    .type = {.code = DD_TYPE_ENUMERATED,
+             .size = 2,
+             .maxEnumIndex = 5,
+             .enumerators = {{1, "one"},
+                             {2, "two", "", ServiceAccessCondition},
+                             {3, "three", "", ServiceAccessCondition},
+                             {4, "four", "", WriteProtectionOffCondition},
+                             {5, "five", "", ServiceAccessCondition}}},
+};
+
 constexpr MenuRow menu_with_member_entries = {
     .access = DD_ACCESS_OFFLINE,
     .label = "Menu",
@@ -247,6 +260,29 @@ TEST_F(AppliersTest, ChosenEnumerationSharedBitsTypeRuleAndHandlingAfterType) {
     EXPECT_EQ(bits.getItem(1)->getBit(), 0x02);
     EXPECT_EQ(bits.getItem(2)->getBit(), 0x80);
     EXPECT_NE(bits.getItem(1)->getMethod(), nullptr) << "shared bits name their empty method too";
+}
+
+TEST_F(AppliersTest, ConsecutiveEntriesUnderOneConditionAreDecidedOnce) {
+    struct Case {
+        int state;
+        std::vector<DDLong> values;
+        std::vector<DDLong> reads;
+    };
+    const Case cases[] = {
+        {61956, {1, 2, 3, 4, 5}, {1493, 115, 116, 1493, 115}},
+        {61955, {1, 4}, {1493, 116, 1493}},
+    };
+    for (const Case& c : cases) {
+        SetAccess(c.state, 2457);
+        host.values().set(id::phys_hw_write_protection, CDDCommonVariant(0));
+        host.log().clear();
+        ApplyVariable(component, 0, &variable, rows::enumeration_with_conditional_groups);
+        std::vector<DDLong> values;
+        const CDDEnumeratorSet& enumerators = *variable.getTypeInfo()->getEnumeratorSet();
+        for (int i = 0; i < enumerators.getCount(); ++i) values.push_back(enumerators.getItem(i)->getValue());
+        EXPECT_EQ(values, c.values) << c.state;
+        EXPECT_EQ(host.log().variableReads(), c.reads) << c.state;
+    }
 }
 
 TEST_F(AppliersTest, MenuWithReadOnlyConditionalAndMemberEntries) {
