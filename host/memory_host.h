@@ -245,7 +245,9 @@ struct MethodScript {
     std::map<std::string, CDDCommonVariant, std::less<>> values;  // by variable name
     std::deque<int> acknowledgeAnswers;
     std::deque<int> editResults;     // EditDeviceValue
-    std::deque<DDLong> editedValues;  // getEditedValue
+    // getEditedValue: the entered value as this host turns it into a long;
+    // an entered float is truncated toward zero (47.9 gives 47, -47.9 gives -47).
+    std::deque<DDLong> editedValues;
     // isAborted answers true from the Nth cancellable builtin of a context on
     // (Acknowledge, Delay, EditDeviceValue, getItemId, ReadCommand, WriteCommand,
     // counted from 1); 0 never.
