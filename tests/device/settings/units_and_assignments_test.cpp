@@ -1,7 +1,8 @@
 // Values whose unit or validity follows another variable: the simulated
 // value by the simulated measured variable, the low-flow cut-off values by
 // their assignment, and the mating pipe diameter by the nominal-size unit that
-// it reaches through a member of the menu tree's alias collection.
+// it reaches through a member of the menu tree's alias collection, as the
+// host hands that collection out.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -71,17 +72,6 @@ TEST(UnitsAndAssignmentsTest, LowFlowValuesAreValidWhileTheCutOffIsAssigned) {
 
 class MatingPipeUnitTest : public testing::Test {
 protected:
-    // The alias collection as the menu tree hands it to the host.
-    void StoreAliasCollection() {
-        CDDCollection collection(*device.host().objects().find(id::patch)->getcDefinition());
-        collection.setMemberSet(new CDDMemberSet);
-        auto* member = new CDDMember("SYSUNITNOMINALDIAMETER");
-        member->putDefinition(device.host().objects().find(id::trans1_nominal_size_units)->getcDefinition());
-        collection.getMemberSet()->Add(member);
-        delete member;
-        device.host().objects().add(collection);
-    }
-
     std::string UnitAt(int nominalSizeUnit) {
         device.Set(id::trans1_nominal_size_units, nominalSizeUnit);
         device.ClearLog();
@@ -94,7 +84,6 @@ protected:
 
 TEST_F(MatingPipeUnitTest, UnitFollowsTheNominalSizeUnitThroughTheCollectionMember) {
     device.Set(id::HMISTATELOCKING, kLocked);
-    StoreAliasCollection();
     const std::pair<int, const char*> cases[] = {{1013, "mm"}, {1019, "inch"}, {1010, ""}};
     for (const auto& [code, unit] : cases) {
         EXPECT_EQ(UnitAt(code), unit) << code;
@@ -108,14 +97,13 @@ TEST_F(MatingPipeUnitTest, UnitFollowsTheNominalSizeUnitThroughTheCollectionMemb
     }
 }
 
-TEST_F(MatingPipeUnitTest, AMissingCollectionOrMemberLeavesTheEmptyUnit) {
+// The host finds no collection: no member is looked up and no value read.
+TEST_F(MatingPipeUnitTest, AMissingCollectionLeavesTheEmptyUnit) {
     device.Set(id::HMISTATELOCKING, kLocked);
-    EXPECT_EQ(UnitAt(1013), "") << "collection without the member";
-    EXPECT_EQ(device.host().log().count("getVariableValue"), 2u);
-    StoreAliasCollection();
     device.host().objects().setLookupsMissing(true);
-    EXPECT_EQ(UnitAt(1013), "") << "no collection";
+    EXPECT_EQ(UnitAt(1013), "");
     EXPECT_EQ(device.host().log().count("getCollectionMember"), 0u);
+    EXPECT_EQ(device.Reads(), (std::vector<DDLong>{id::HMISTATELOCKING, id::HMISTATELOCKING}));
 }
 
 }  // namespace
