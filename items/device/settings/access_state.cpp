@@ -2,6 +2,7 @@
 // whole component read, the access code that sets it, the customer's private
 // code with its tool-only copy, the online test and the access-code counter.
 #include "items/rules/access_codes.h"
+#include "items/rules/access_items.h"
 #include "items/rules/conditions.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_patterns.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-// Four-digit codes: "4.0f" shown and edited, 0 to 9999.
-constexpr TypeRow kAccessCodeType = {.code = DD_TYPE_FLOAT,
-                                     .displayFormat = "4.0f",
-                                     .editFormat = "4.0f",
-                                     .ranges = {{Double(0.0), Double(9999.0)}},
-                                     .defaultValue = Double(0.0)};
+// The private codes are shown, edited and limited as the access code.
 constexpr TypeRow kPrivateCodeType = {.code = DD_TYPE_FLOAT,
                                       .displayFormat = "4.0f",
                                       .editFormat = "4.0f",
@@ -32,7 +28,7 @@ bool AccessNotLockedCondition(RuleContext& rules) { return rules.ValueIsNot(id::
 namespace rows {
 
 constexpr VariableRow HMIACCESSCODE = {
-    .label = "ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO",
+    .label = kAccessCodeLabel,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadWrite,
     .type = kAccessCodeType,
@@ -69,16 +65,14 @@ constexpr MethodRow UpdatePrivateCode = {
 
 // Offline, before anything is read from the device, the tool has customer access.
 constexpr VariableRow HMISTATELOCKING = {
-    .label = "STATUS ACCESS|de|ZUSTAND ZUGRIFF|fr|ACCES ETAT FONCT|it|STATO ACCESSO",
+    .label = kAccessStateLabel,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
     .type = {.code = DD_TYPE_ENUMERATED,
              .size = 2,
              .defaultValue = Int(kAccessCustomer),
              .maxEnumIndex = 0,
-             .enumerators = {{kAccessLocked, "LOCKED|de|VERRIEGELT|fr|VERROUILLE|it|BLOCCATO"},
-                             {kAccessCustomer, "ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
-                             {kAccessService, "ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"}}},
+             .sharedEnumerators = kAccessStateEnumeration},
     .postRead = {.present = true, .methods = {id::post_read_HMISTATELOCKING}},
 };
 

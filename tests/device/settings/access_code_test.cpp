@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "items/rules/access_codes.h"
-#include "access_states.h"
+#include "device/device_states.h"
 #include "support/device.h"
 
 namespace {
 
-using namespace access_state;
+using namespace device_states;
 
 std::string PutState(int state) { return "putLongValue(HMISTATELOCKING, " + std::to_string(state) + ")"; }
 

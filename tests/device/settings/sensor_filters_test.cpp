@@ -3,12 +3,15 @@
 // follow the transducer block's frequency and nominal-size units.
 #include <gtest/gtest.h>
 
-#include "access_states.h"
+#include "device/device_states.h"
 #include "support/device.h"
 
 namespace {
 
-using namespace access_state;
+using namespace device_states;
+
+constexpr DDLong kState = id::HMISTATELOCKING;
+constexpr DDLong kLocking = id::phys_write_locking;
 
 constexpr DDLong kFluid = id::PROCPARASELECTFLUID;
 
@@ -23,23 +26,22 @@ struct FilterCase {
 };
 
 const FilterCase kFilterCases[] = {
-    {kService, kWriteLockingOff, 62282, true, {kState, kLocking, kFluid}},                  // water
-    {kService, kWriteLockingOff, 62285, true, {kState, kLocking, kFluid, kFluid}},          // user-defined liquid
-    {kService, kWriteLockingOff, 62287, true, {kState, kLocking, kFluid, kFluid, kFluid}},  // liquid volume
-    {kService, kWriteLockingOff, 62280, false, {kState, kLocking, kFluid, kFluid, kFluid}}, // saturated steam
-    {kService, kWriteLockingOff, 62286, false, {kState, kLocking, kFluid, kFluid, kFluid}}, // gas volume
-    {kService, kWriteLockingOff, 0, false, {kState, kLocking, kFluid, kFluid, kFluid}},
+    {kService, kLockingOff, 62282, true, {kState, kLocking, kFluid}},                  // water
+    {kService, kLockingOff, 62285, true, {kState, kLocking, kFluid, kFluid}},          // user-defined liquid
+    {kService, kLockingOff, 62287, true, {kState, kLocking, kFluid, kFluid, kFluid}},  // liquid volume
+    {kService, kLockingOff, 62280, false, {kState, kLocking, kFluid, kFluid, kFluid}}, // saturated steam
+    {kService, kLockingOff, 62286, false, {kState, kLocking, kFluid, kFluid, kFluid}}, // gas volume
+    {kService, kLockingOff, 0, false, {kState, kLocking, kFluid, kFluid, kFluid}},
     {kService, 0, 62282, false, {kState, kLocking}},
-    {kCustomer, kWriteLockingOff, 62282, false, {kState}},
-    {kLocked, kWriteLockingOff, 62282, false, {kState}},
+    {kCustomer, kLockingOff, 62282, false, {kState}},
+    {kLocked, kLockingOff, 62282, false, {kState}},
 };
 
 TEST(SensorFiltersTest, FiltersAreValidAtServiceAccessForLiquidsOnly) {
     Device device;
     for (DDLong filter : kFilters) {
         for (const FilterCase& c : kFilterCases) {
-            device.Set(kState, c.state);
-            device.Set(kLocking, c.writeLocking);
+            SetAccess(device, c.state, c.writeLocking);
             device.Set(kFluid, c.fluid);
             device.ClearLog();
             EXPECT_EQ(device.Valid(filter), c.valid) << filter << " " << c.state << "/" << c.fluid;

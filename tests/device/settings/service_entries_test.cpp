@@ -3,12 +3,15 @@
 // decided by one evaluation of the service condition, after the handling's own.
 #include <gtest/gtest.h>
 
-#include "access_states.h"
+#include "device/device_states.h"
 #include "support/device.h"
 
 namespace {
 
-using namespace access_state;
+using namespace device_states;
+
+constexpr DDLong kState = id::HMISTATELOCKING;
+constexpr DDLong kLocking = id::phys_write_locking;
 
 std::vector<DDLong> Values(const CDDVariable& variable) {
     std::vector<DDLong> values;
@@ -31,17 +34,16 @@ struct ListCase {
 };
 
 const ListCase kListCases[] = {
-    {kService, kWriteLockingOff, true, {kState, kLocking}},
-    {kService, kWriteLockingOn, false, {kState, kLocking}},
-    {kCustomer, kWriteLockingOff, false, {kState}},
-    {kLocked, kWriteLockingOff, false, {kState}},
+    {kService, kLockingOff, true, {kState, kLocking}},
+    {kService, kLockingOn, false, {kState, kLocking}},
+    {kCustomer, kLockingOff, false, {kState}},
+    {kLocked, kLockingOff, false, {kState}},
 };
 
 TEST(ServiceEntriesTest, SystemErrorListAddsBothSimulationEntriesOnlyAtServiceAccess) {
     Device device;
     for (const ListCase& c : kListCases) {
-        device.Set(kState, c.state);
-        device.Set(kLocking, c.writeLocking);
+        SetAccess(device, c.state, c.writeLocking);
         device.ClearLog();
         auto assignment = device.Variable(id::SUPERVISIONASSIGNSYSERROR);
         ASSERT_TRUE(assignment);
@@ -59,8 +61,7 @@ TEST(ServiceEntriesTest, SystemResetsAddTheThreeResetsOnlyAtServiceAccess) {
     Device device;
     for (DDLong reset : {id::SUPERVISIONRST, id::SUPERVISIONRST_LOCAL}) {
         for (const ListCase& c : kListCases) {
-            device.Set(kState, c.state);
-            device.Set(kLocking, c.writeLocking);
+            SetAccess(device, c.state, c.writeLocking);
             device.ClearLog();
             auto variable = device.Variable(reset);
             ASSERT_TRUE(variable);

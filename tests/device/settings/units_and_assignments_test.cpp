@@ -7,12 +7,12 @@
 
 #include <optional>
 
-#include "access_states.h"
+#include "device/device_states.h"
 #include "support/device.h"
 
 namespace {
 
-using namespace access_state;
+using namespace device_states;
 
 constexpr DDLong kMeasuredVariable = id::SUPERVISIONSIMMEASVAR;
 

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <set>
 
-#include "access_states.h"
+#include "device/device_states.h"
 #include "support/device.h"
 
 namespace {
 
-using namespace access_state;
+using namespace device_states;
+
+constexpr DDLong kState = id::HMISTATELOCKING;
+constexpr DDLong kLocking = id::phys_write_locking;
 
 constexpr DDLong kProtection = id::phys_hw_write_protection;
 
@@ -79,9 +82,9 @@ struct AccessCase {
 };
 
 const AccessCase kAccessCases[] = {
-    {kLocked, kWriteLockingOff, 0},   {kCustomer, kWriteLockingOff, 0}, {kService, kWriteLockingOff, 0},
-    {kService, kWriteLockingOn, 0},   {kCustomer, kWriteLockingOn, 0},  {kCustomer, kWriteLockingOff, 1},
-    {kService, kWriteLockingOff, 1},  {kLocked, kWriteLockingOn, 1},    {0, kWriteLockingOff, 0},
+    {kLocked, kLockingOff, 0},   {kCustomer, kLockingOff, 0}, {kService, kLockingOff, 0},
+    {kService, kLockingOn, 0},   {kCustomer, kLockingOn, 0},  {kCustomer, kLockingOff, 1},
+    {kService, kLockingOff, 1},  {kLocked, kLockingOn, 1},    {0, kLockingOff, 0},
 };
 
 struct Expected {
@@ -90,7 +93,7 @@ struct Expected {
 };
 
 Expected ExpectedHandling(Rule rule, const AccessCase& c) {
-    const bool lockingOff = c.writeLocking == kWriteLockingOff;
+    const bool lockingOff = c.writeLocking == kLockingOff;
     switch (rule) {
         case Rule::WRITE_ACCESS:
             if (c.state == kCustomer) return {lockingOff, {kState, kLocking}};
@@ -111,8 +114,7 @@ Expected ExpectedHandling(Rule rule, const AccessCase& c) {
 class DeviceParameterAccessTest : public testing::Test {
 protected:
     void SetAccess(const AccessCase& c) {
-        device.Set(kState, c.state);
-        device.Set(kLocking, c.writeLocking);
+        device_states::SetAccess(device, c.state, c.writeLocking);
         device.Set(kProtection, c.protection);
     }
 
