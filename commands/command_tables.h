@@ -7,11 +7,10 @@
 
 #include "items/rules/rows.h"
 
-// The row of a command whose item code is built; null for any other ID.
+// The row of a command; null for an ID that names no command.
 const CommandRow* FindCommandRow(DDLong commandId);
 
-// Each subsystem's table, in ascending command ID.  A subsystem whose item
-// code is not built yet defines none.
+// Each subsystem's table, in ascending command ID.
 extern const std::span<const CommandEntry> kPhysicalBlockCommands;          // items 61-97
 extern const std::span<const CommandEntry> kPhysicalBlockOwnCommands;       // the rest of items 1-120
 extern const std::span<const CommandEntry> kPhysicalBlockIdentityCommands;  // items 145-296

@@ -185,16 +185,16 @@ TEST_F(CatalogueBuildTest, EveryCommandHandsOverARequestAndAReplySetOnFreshFetch
     for (const Item& item : kItems) {
         if (item.kind != DD_OBJECT_COMMAND) continue;
         const std::string command = std::to_string(item.id) + " " + item.name;
-        // A built command hands over its data items; a pending one two empty sets.
+        // The command hands over its data items on one side, an empty set on the other.
         std::string request = "[]", reply = "[]";
-        if (const CommandRow* row = FindCommandRow(item.id)) {
-            std::string variables;
-            for (const CommandDataItemRow& data : row->items) {
-                if (!variables.empty()) variables += ' ';
-                variables += std::to_string(data.variable);
-            }
-            (row->operation == DD_OPERATION_WRITE ? request : reply) = "[" + variables + "]";
+        const CommandRow* row = FindCommandRow(item.id);
+        ASSERT_NE(row, nullptr) << command;
+        std::string variables;
+        for (const CommandDataItemRow& data : row->items) {
+            if (!variables.empty()) variables += ' ';
+            variables += std::to_string(data.variable);
         }
+        (row->operation == DD_OPERATION_WRITE ? request : reply) = "[" + variables + "]";
         expected.insert(expected.end(), {"getObjectService", "putRequestDefinitions(" + command + ", 0, " + request + ")",
                                          "getObjectService", "putReplyDefinitions(" + command + ", 0, " + reply + ")"});
     }

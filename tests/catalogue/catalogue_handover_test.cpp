@@ -91,7 +91,7 @@ std::vector<DDLong> Carried(const CDDDataItemList* list) {
 
 // The registration and the command's callback read one source: the variables
 // registered on each side are the ones the command's transaction carries
-// there, for every command; a command not built yet registers two empty sets.
+// there, for every command.
 TEST(CatalogueHandOverTest, EveryCommandRegistersTheVariablesItsCallbackCarries) {
     Device device;
     const MemoryObjectStore& objects = device.host().objects();
@@ -103,11 +103,7 @@ TEST(CatalogueHandOverTest, EveryCommandRegistersTheVariablesItsCallbackCarries)
         std::unique_ptr<CDDCommand> command = device.Command(id);
         ASSERT_TRUE(command) << id;
         const CDDTransactionSet* transactions = command->getTransactionSet();
-        if (!transactions || transactions->getCount() == 0) {
-            EXPECT_TRUE(RegisteredVariables(objects.requestSets, id).empty()) << id;
-            EXPECT_TRUE(RegisteredVariables(objects.replySets, id).empty()) << id;
-            continue;
-        }
+        ASSERT_TRUE(transactions && transactions->getCount() > 0) << id;
         const CDDTransaction& transaction = *transactions->getItem(0);
         EXPECT_EQ(RegisteredVariables(objects.requestSets, id), Carried(transaction.getRequest()))
             << "request of " << id;

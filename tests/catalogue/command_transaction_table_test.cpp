@@ -16,7 +16,6 @@
 #include "memory_host.h"
 #include "support/commands.h"
 #include "support/component.h"
-#include "support/pending_items.h"
 
 namespace {
 
@@ -30,17 +29,6 @@ constexpr Item kItems[] = {
 #define DD_ITEM(itemId, name, kind) {itemId, #name, kind},
 #include "catalogue/items.def"
 };
-
-// Commands of subsystems still pending register two empty sets; the stages
-// that hold one are checked once it is built.
-std::set<DDLong> PendingCommands() {
-    std::set<DDLong> commands;
-    for (const Item& item : kItems)
-        if (item.kind == DD_OBJECT_COMMAND && IsPending(item.id)) commands.insert(item.id);
-    return commands;
-}
-
-bool Pending(DDLong command) { return IsPending(command); }
 
 std::vector<DDLong> CommandIds() {
     std::vector<DDLong> ids;
@@ -135,11 +123,6 @@ TEST_F(CommandTransactionTableTest, RegisteredSetsEqualTheCalculatedTransactionO
     int compared = 0;
     for (DDLong id : CommandIds()) {
         SCOPED_TRACE(testing::Message() << "command " << id << " " << NameOf(id));
-        if (Pending(id)) {
-            EXPECT_TRUE(RegisteredVariables(Objects().requestSets, id).empty());
-            EXPECT_TRUE(RegisteredVariables(Objects().replySets, id).empty());
-            continue;
-        }
         const std::unique_ptr<CDDCommand> command = Calculated(id);
         ASSERT_TRUE(command);
         ASSERT_NE(command->getTransactionSet(), nullptr);
@@ -154,7 +137,7 @@ TEST_F(CommandTransactionTableTest, RegisteredSetsEqualTheCalculatedTransactionO
         EXPECT_EQ(name.rfind(command->getOperation() == DD_OPERATION_WRITE ? "write_" : "read_", 0), 0u);
         ++compared;
     }
-    EXPECT_EQ(compared + int(PendingCommands().size()), 676);
+    EXPECT_EQ(compared, 676);
     for (const TransactionSetRecord& record : Objects().requestSets) EXPECT_EQ(record.transaction, 0);
     for (const TransactionSetRecord& record : Objects().replySets) EXPECT_EQ(record.transaction, 0);
 }
@@ -182,12 +165,6 @@ StageCounts CountStage(const MemoryObjectStore& objects, DDLong first, DDLong la
     return counts;
 }
 
-bool StageBuilt(DDLong first, DDLong last) {
-    for (DDLong id : PendingCommands())
-        if (id >= first && id <= last) return false;
-    return true;
-}
-
 TEST_F(CommandTransactionTableTest, EachStageHandsOverItsCounts) {
     const StageCounts stages[] = {
         // first, last, commands, reads, writes, request + reply insertions, largest set
@@ -200,13 +177,10 @@ TEST_F(CommandTransactionTableTest, EachStageHandsOverItsCounts) {
         {1420, 1587, 99, 54, 45, 45, 59, 2},
         {1588, 1877, 82, 54, 28, 28, 65, 12},
     };
-    int checked = 0;
     for (const StageCounts& expected : stages) {
         SCOPED_TRACE(testing::Message() << "commands " << expected.first << "-" << expected.last);
         const StageCounts counts = CountStage(Objects(), expected.first, expected.last);
         EXPECT_EQ(counts.commands, expected.commands);
-        if (!StageBuilt(expected.first, expected.last)) continue;
-        ++checked;
         if (expected.reads >= 0) {
             EXPECT_EQ(counts.reads, expected.reads);
             EXPECT_EQ(counts.writes, expected.writes);
@@ -215,15 +189,11 @@ TEST_F(CommandTransactionTableTest, EachStageHandsOverItsCounts) {
         }
         EXPECT_EQ(counts.largestSet, expected.largestSet);
     }
-    if (PendingCommands().empty()) {
-        EXPECT_EQ(checked, 8);
-    }
 }
 
 // Among the commands 20-506 the reply sets hold 1 to 12 variables, 111 of them
 // one; the request sets 1 or 2, 70 of them one.
 TEST_F(CommandTransactionTableTest, FirstTwoStagesSetSizes) {
-    ASSERT_TRUE(StageBuilt(20, 506));
     std::vector<int> replySizes, requestSizes;
     for (DDLong id : CommandIds()) {
         if (id > 506) break;
@@ -322,10 +292,7 @@ TEST_F(CommandTransactionTableTest, TellingRowsHandOverTheirVariablesInOrder) {
           __QLX__dummy__16bit, __QLX__dummy__16bit, __QLX__phys_profile_rev, __QLX__dummy__8bit,
           __QLX__dummy__16bit, __QLX__dummy__16bit, __QLX__dummy__8bit}},
     };
-    for (const TellingRow& row : rows) {
-        if (Pending(row.command)) continue;
-        ExpectRegisteredSets(Objects(), row.command, row.operation, row.variables);
-    }
+    for (const TellingRow& row : rows) ExpectRegisteredSets(Objects(), row.command, row.operation, row.variables);
     EXPECT_EQ(CommandIds().front(), 20);
     EXPECT_EQ(CommandIds().back(), 1877);
 }

@@ -17,7 +17,6 @@
 
 #include "items/rules/conditions.h"
 #include "support/device.h"
-#include "support/pending_items.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ protected:
                 ADD_FAILURE() << "item " << id << " not handed back";
                 continue;
             }
-            EXPECT_TRUE(object->getAttributesAvailable() || IsPending(id)) << id;
+            EXPECT_TRUE(object->getAttributesAvailable()) << id;
             if (kind == DD_OBJECT_VARIABLE || kind == DD_OBJECT_MENU || kind == DD_OBJECT_METHOD) device.Valid(id);
             if (kind == DD_OBJECT_METHOD) {
                 EXPECT_GE(device.Execute(id), -2) << id;
