@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,9 +24,10 @@ struct Outcome {
 class DdhostTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::path(testing::TempDir()) /
-                ("ddhost_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_dir);
+        // A folder of this run's own: test runs of other builds may run the same test at once.
+        char pattern[] = "/tmp/qlx-ddhost-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
