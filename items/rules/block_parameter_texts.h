@@ -1,6 +1,7 @@
 // The labels and help texts of the standard profile parameters that every
 // block of the device repeats word for word: the block object record, the
-// static revision, strategy, alert key, the mode parameters and the alarm sums.
+// static revision, strategy, alert key, the mode parameters, the alarm sums and
+// the engineering unit.
 #pragma once
 
 // Every item source compiles its texts to Windows-1252, one byte per character.
@@ -253,6 +254,14 @@ inline constexpr ItemTexts kDisabledStateAlarmSum = {
             "  |es|Alarma agrupada para el status de alarma DESACTIVADA."};
 
 // The two entries every alarm sum offers.
+// The help of every unit selector that shows the unit of a value and its scale.
+inline constexpr const char* kEngineeringUnitHelp =
+    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit."
+    "  |de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
+    "  |fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure."
+    "  |it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione."
+    "  |es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida.";
+
 inline constexpr const char* kNoAlarmText = "No Alarm"
                                             "  |de|Kein Alarm"
                                             "  |fr|Pas d'alarme"

@@ -3,6 +3,7 @@
 // nominal size with its unit and the method that follows that unit, and the
 // volume flow and mass flow with their unit selectors and limits.  Units
 // follow the selectors the host currently holds.
+#include "items/rules/block_parameter_texts.h"
 #include "items/rules/conditions.h"
 #include "items/rules/flow_unit_tables.h"
 #include "items/rules/item_macros.h"
@@ -167,11 +168,7 @@ constexpr VariableRow trans1_volume_flow_value_vn = {
 
 constexpr VariableRow trans1_volume_flow_units_vn = {
     .label = "Unit (Volume)|de|Einheit (Volumen)",
-    .help = "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit."
-            "  |de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
-            "  |fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure."
-            "  |it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione."
-            "  |es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida.",
+    .help = kEngineeringUnitHelp,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_ENUMERATED,

@@ -1,6 +1,7 @@
 // The alias collections: variables of other blocks under a second name, with
 // a description and help of the member's own, under which menus list them.
 // Data only; every request builds the whole member set anew.
+#include "items/rules/block_parameter_texts.h"
 #include "items/rules/item_macros.h"
 
 namespace rows {
@@ -115,11 +116,7 @@ constexpr CollectionRow patch = {
          "  |es|Unidad física seleccionada para la densidad. "},
         {"trans1_temperature_unit", id::SYSUNITTEMPERATURE,
          "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad",
-         "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit."
-         "  |de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
-         "  |fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure."
-         "  |it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione."
-         "  |es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida."},
+         kEngineeringUnitHelp},
         {"WRITE_LOCKING", id::phys_write_locking,
          "WRITE LOCKING"
          "  |de|SCHREIBVERRIEGELUNG"
