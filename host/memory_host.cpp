@@ -140,6 +140,11 @@ CDDCommonVariant MemoryValueStore::computeDefault(int context, const CDDVariable
     });
 }
 
+void MemoryValueStore::commit(DDLong id, const CDDCommonVariant& value) {
+    set(id, value);
+    m_saved.emplace_back(id, value);
+}
+
 void MemoryValueStore::calculateCollection(int context, CDDCollection& collection) {
     if (!m_component) return;
     HostCallLog::Pause pause(m_log);
@@ -230,7 +235,7 @@ CDDBlock* MemoryObjectService::getBlock(int context, CDDDefinition* block) {
 
 CDDCollection* MemoryObjectService::getCollection(int context, CDDDefinition* collection) {
     CDDCollection* found = lookUp<CDDCollection>("getCollection", context, collection);
-    if (found) m_values.calculateCollection(context, *found);
+    if (found) m_shared.values.calculateCollection(context, *found);
     return found;
 }
 
@@ -262,7 +267,7 @@ CDDCommonVariant* MemoryObjectService::getVariableValue(int context, CDDDefiniti
         entry.context = context;
         entry.item = itemOf(variable);
         std::unique_ptr<CDDCommonVariant> value =
-            variable ? m_values.read(context, variable->getID()) : std::make_unique<CDDCommonVariant>();
+            variable ? m_shared.values.read(context, variable->getID()) : std::make_unique<CDDCommonVariant>();
         entry.result = value ? describeValue(*value) : "null";
         m_shared.log.record(std::move(entry));
         return value.release();
@@ -299,8 +304,7 @@ HostCall hostCall(const char* operation) {
 
 MemoryHost::MemoryHost()
     : m_shared(std::make_shared<HostShared>()),
-      m_values(m_shared->objects, m_shared->log),
-      m_service(*m_shared, m_values, 0),
+      m_service(*m_shared, 0),
       m_errors(m_shared->log) {}
 
 MemoryHost::~MemoryHost() = default;
@@ -315,7 +319,7 @@ void MemoryHost::setUnavailable(HostService service, bool unavailable) {
 MemoryObjectService* MemoryHost::nextService() {
     if (!m_servicePerFetch || log().paused()) return &m_service;
     const int serial = static_cast<int>(m_proxies.size()) + 1;
-    m_proxies.push_back(std::make_unique<MemoryObjectService>(*m_shared, m_values, serial));
+    m_proxies.push_back(std::make_unique<MemoryObjectService>(*m_shared, serial));
     return m_proxies.back().get();
 }
 

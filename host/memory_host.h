@@ -1,12 +1,13 @@
-// An in-memory host for the component: it keeps objects and values in memory,
-// answers method builtins from a script, and records every call the component
-// makes to it.  Tests and ddhost drive the component through it.
+// An in-memory host for the component: it keeps objects and device values in
+// memory, runs method builtins against the same values (other answers come from
+// a script), and records every call the component makes to it.  Tests and
+// ddhost drive the component through it.
 //
 //   MemoryHost host;
 //   calc->Init(&host);
 //   host.setComponent(calc);            // enables default values and collection attributes
 //   calc->CreateObjects();              // fills host.objects()
-//   host.values().setByName("HMISTATELOCKING", CDDCommonVariant(61955));
+//   host.values().setByName("HMISTATELOCKING", CDDCommonVariant(61955));  // calculations and methods read it
 //   host.log().clear();
 //   calc->CalculateVariable(0, object);
 //   host.log().variableReads();         // {1493, 115, ...}
@@ -224,6 +225,12 @@ public:
     // component's own callback gives it, as a host does; unlogged.
     void calculateCollection(int context, CDDCollection& collection);
 
+    // Stores a value that a method saved, and keeps it in the list of saved values.
+    void commit(DDLong id, const CDDCommonVariant& value);
+    // Every value methods saved, in the order of saving (a variable saved twice
+    // is listed twice).
+    const std::vector<std::pair<DDLong, CDDCommonVariant>>& saved() const { return m_saved; }
+
 private:
     CDDCommonVariant computeDefault(int context, const CDDVariable& variable);
 
@@ -234,15 +241,15 @@ private:
     std::unordered_map<DDLong, CDDCommonVariant> m_defaults;
     std::set<DDLong> m_missing;
     std::set<DDLong> m_computing;
+    std::vector<std::pair<DDLong, CDDCommonVariant>> m_saved;
     bool m_allMissing = false;
 };
 
 // ---------------------------------------------------------------- method script
 
-// What the method builtins answer.  Queues are consumed front first; an empty
-// queue answers 0.
+// What the method builtins answer besides device values, which come from the
+// host's value store.  Queues are consumed front first; an empty queue answers 0.
 struct MethodScript {
-    std::map<std::string, CDDCommonVariant, std::less<>> values;  // by variable name
     std::deque<int> acknowledgeAnswers;
     std::deque<int> editResults;     // EditDeviceValue
     // getEditedValue: the entered value as this host turns it into a long;
@@ -257,8 +264,13 @@ struct MethodScript {
 // What the host and the method contexts it creates share; a context keeps it
 // alive, so it may outlive the host.
 struct HostShared {
+    HostShared() : values(objects, log) {}
+    HostShared(const HostShared&) = delete;
+    HostShared& operator=(const HostShared&) = delete;
+
     HostCallLog log;
     MemoryObjectStore objects;
+    MemoryValueStore values;
     MethodScript script;
     int openMethodContexts = 0;
 };
@@ -267,8 +279,7 @@ struct HostShared {
 
 class MemoryObjectService : public IDDObjectService {
 public:
-    MemoryObjectService(HostShared& shared, MemoryValueStore& values, int serial)
-        : m_shared(shared), m_values(values), m_serial(serial) {}
+    MemoryObjectService(HostShared& shared, int serial) : m_shared(shared), m_serial(serial) {}
 
     int AddObject(CDDObject* object) override;
     int putRequestDefinitions(CDDTransactionRef* transaction, CDDDefinitionSet* set) override;
@@ -290,7 +301,6 @@ private:
     HostCall call(const char* operation) const;
 
     HostShared& m_shared;
-    MemoryValueStore& m_values;
     int m_serial;
 };
 
@@ -306,8 +316,11 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// A method context that answers from the host's script and records every
-// builtin.  The method body owns and deletes it.
+// A method context that reads and writes the host's device values, answers the
+// other builtins from the host's script and records every builtin.  Values put
+// during a run are seen by the later builtins of that run; SaveValues commits
+// them to the host's store, and those not saved are dropped with the context.
+// The method body owns and deletes it.
 class ScriptedMethodContext : public IDDMethodContext {
 public:
     explicit ScriptedMethodContext(std::shared_ptr<HostShared> shared);
@@ -343,13 +356,19 @@ public:
 
 private:
     void countCancellable();
-    const CDDCommonVariant* scriptValue(const CStrPP& variable) const;
+    DDLong variableId(const CStrPP& variable) const;  // 0 when no variable has that name
+    // The value the run sees: put during the run, else the host's; null when
+    // unknown or missing.
+    std::optional<CDDCommonVariant> currentValue(const CStrPP& variable) const;
+    void putPending(DDLong id, const CDDCommonVariant& value);
     bool putValue(const char* operation, const CStrPP& variable, const CDDCommonVariant& value, HostArg shown);
     int sendCommand(const char* operation, const CStrPP& command);
     void record(HostCall call);
 
     std::shared_ptr<HostShared> m_shared;
     std::unique_ptr<CVBCollection> m_locals;
+    std::vector<std::pair<DDLong, CDDCommonVariant>> m_pending;  // put and not yet saved, in order
+    int m_context = 0;
     int m_result = 0;
     int m_cancellableCalls = 0;
     bool m_aborted = false;
@@ -372,13 +391,13 @@ public:
 
     HostCallLog& log() { return m_shared->log; }
     MemoryObjectStore& objects() { return m_shared->objects; }
-    MemoryValueStore& values() { return m_values; }
+    MemoryValueStore& values() { return m_shared->values; }
     MethodScript& script() { return m_shared->script; }
     const std::vector<std::string>& reportedErrors() const { return m_errors.texts(); }
 
     // The component whose callbacks give default values and the attributes of
     // the collections getCollection answers; not owned.
-    void setComponent(IDDAttributeCalculation* component) { m_values.setComponent(component); }
+    void setComponent(IDDAttributeCalculation* component) { m_shared->values.setComponent(component); }
     // Each getObjectService hands out a new service with its own serial (1, 2, ...);
     // fetches while the host computes a default use the shared service.
     void setServicePerFetch(bool perFetch) { m_servicePerFetch = perFetch; }
@@ -387,12 +406,15 @@ public:
     // Contexts created and not yet deleted.
     int openMethodContexts() const { return m_shared->openMethodContexts; }
 
+protected:
+    // For hosts that make method contexts of their own on the same values and log.
+    const std::shared_ptr<HostShared>& shared() const { return m_shared; }
+
 private:
     bool isUnavailable(HostService service) const { return m_unavailable.count(service) != 0; }
     MemoryObjectService* nextService();
 
     std::shared_ptr<HostShared> m_shared;
-    MemoryValueStore m_values;
     MemoryObjectService m_service;
     std::vector<std::unique_ptr<MemoryObjectService>> m_proxies;
     MemoryErrorReporter m_errors;

@@ -1,5 +1,6 @@
-// The method context of the in-memory host: answers from the script, records
-// every builtin in the host's log.
+// The method context of the in-memory host: reads and writes the host's device
+// values, answers the other builtins from the script, records every builtin in
+// the host's log.
 #include "memory_host.h"
 
 namespace {
@@ -45,25 +46,46 @@ void ScriptedMethodContext::countCancellable() {
     if (abortAt > 0 && m_cancellableCalls >= abortAt) m_aborted = true;
 }
 
-const CDDCommonVariant* ScriptedMethodContext::scriptValue(const CStrPP& variable) const {
-    const auto& values = m_shared->script.values;
-    auto found = values.find(variable.str());
-    return found == values.end() ? nullptr : &found->second;
+DDLong ScriptedMethodContext::variableId(const CStrPP& variable) const {
+    const DDLong id = m_shared->objects.idOf(variable.str());
+    return dynamic_cast<const CDDVariable*>(m_shared->objects.find(id)) ? id : 0;
 }
 
+std::optional<CDDCommonVariant> ScriptedMethodContext::currentValue(const CStrPP& variable) const {
+    const DDLong id = variableId(variable);
+    if (id == 0) return std::nullopt;
+    for (const auto& [putId, value] : m_pending)
+        if (putId == id) return value;
+    std::unique_ptr<CDDCommonVariant> hostValue = m_shared->values.read(m_context, id);
+    if (!hostValue) return std::nullopt;
+    return *hostValue;
+}
+
+void ScriptedMethodContext::putPending(DDLong id, const CDDCommonVariant& value) {
+    for (auto& [putId, pending] : m_pending)
+        if (putId == id) {
+            pending = value;
+            return;
+        }
+    m_pending.emplace_back(id, value);
+}
+
+// A put to a name that is no variable is refused, as a host refuses it.
 bool ScriptedMethodContext::putValue(const char* operation, const CStrPP& variable, const CDDCommonVariant& value,
                                      HostArg shown) {
     return m_shared->log.guard(kSource, operation, [&] {
-        m_shared->script.values[variable.str()] = value;
+        const DDLong id = variableId(variable);
+        if (id != 0) putPending(id, value);
         HostCall entry = builtin(operation, {HostArg::name(variable.str()), std::move(shown)});
-        entry.result = std::string("true");
+        entry.result = boolText(id != 0);
         record(std::move(entry));
-        return true;
+        return id != 0;
     });
 }
 
 void ScriptedMethodContext::Begin(int context, IDDCalculationHost*, const CDDDefinition* method, int parameter) {
     m_shared->log.guard(kSource, "Begin", [&] {
+        m_context = context;
         HostCall entry = builtin("Begin", {HostArg::number(parameter)});
         entry.context = context;
         if (method) entry.item = HostItem{method->getID(), method->getName().str()};
@@ -146,8 +168,8 @@ bool ScriptedMethodContext::putFloatValue(const CStrPP& variable, float value) {
 
 float ScriptedMethodContext::getFloatValue(const CStrPP& variable) {
     return m_shared->log.guard(kSource, "getFloatValue", [&] {
-        const CDDCommonVariant* stored = scriptValue(variable);
-        const float value = stored ? stored->getFloat() : 0.0f;
+        const std::optional<CDDCommonVariant> current = currentValue(variable);
+        const float value = current ? current->getFloat() : 0.0f;
         HostCall entry = builtin("getFloatValue", {HostArg::name(variable.str())});
         entry.result = HostArg::number(value).text;
         record(std::move(entry));
@@ -174,8 +196,8 @@ bool ScriptedMethodContext::putIntValue(const CStrPP& variable, int value) {
 
 int ScriptedMethodContext::getIntValue(const CStrPP& variable) {
     return m_shared->log.guard(kSource, "getIntValue", [&] {
-        const CDDCommonVariant* stored = scriptValue(variable);
-        const int value = stored ? stored->getInt() : 0;
+        const std::optional<CDDCommonVariant> current = currentValue(variable);
+        const int value = current ? current->getInt() : 0;
         HostCall entry = builtin("getIntValue", {HostArg::name(variable.str())});
         entry.result = std::to_string(value);
         record(std::move(entry));
@@ -199,8 +221,8 @@ DDLong ScriptedMethodContext::getEditedValue() {
 
 DDLong ScriptedMethodContext::getLongValue(const CStrPP& variable) {
     return m_shared->log.guard(kSource, "getLongValue", [&] {
-        const CDDCommonVariant* stored = scriptValue(variable);
-        const DDLong value = stored ? stored->getLong() : 0;
+        const std::optional<CDDCommonVariant> current = currentValue(variable);
+        const DDLong value = current ? current->getLong() : 0;
         HostCall entry = builtin("getLongValue", {HostArg::name(variable.str())});
         entry.result = std::to_string(value);
         record(std::move(entry));
@@ -216,7 +238,11 @@ void ScriptedMethodContext::Abort() {
 }
 
 void ScriptedMethodContext::SaveValues() {
-    m_shared->log.guard(kSource, "SaveValues", [&] { record(builtin("SaveValues")); });
+    m_shared->log.guard(kSource, "SaveValues", [&] {
+        for (const auto& [id, value] : m_pending) m_shared->values.commit(id, value);
+        m_pending.clear();
+        record(builtin("SaveValues"));
+    });
 }
 
 DDLong ScriptedMethodContext::getItemId(const CStrPP& item) {
@@ -232,12 +258,14 @@ DDLong ScriptedMethodContext::getItemId(const CStrPP& item) {
 
 bool ScriptedMethodContext::CopyValue(const CStrPP& destination, const CStrPP& source) {
     return m_shared->log.guard(kSource, "CopyValue", [&] {
-        const CDDCommonVariant* value = scriptValue(source);
-        if (value) m_shared->script.values[destination.str()] = *value;
+        const std::optional<CDDCommonVariant> value = currentValue(source);
+        const DDLong destinationId = variableId(destination);
+        const bool copied = value && destinationId != 0;
+        if (copied) putPending(destinationId, *value);
         HostCall entry = builtin("CopyValue", {HostArg::name(destination.str()), HostArg::name(source.str())});
-        entry.result = boolText(value != nullptr);
+        entry.result = boolText(copied);
         record(std::move(entry));
-        return value != nullptr;
+        return copied;
     });
 }
 

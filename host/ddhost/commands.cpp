@@ -170,10 +170,17 @@ void LoadScript(Session& session, const RunOptions& options) {
     script.editResults.assign(options.editResults.begin(), options.editResults.end());
     script.editedValues.assign(options.editedValues.begin(), options.editedValues.end());
     script.abortAtCancellable = options.abortAt;
-    for (const std::string& text : options.values) {
-        const auto [variable, value] = session.VariableAssignment("--value", text);
-        script.values[variable->getcDefinition()->getName().str()] = value;
+}
+
+// What the run committed to the host's store, in the order of saving.
+Json SavedValuesJson(MemoryHost& host) {
+    Json out = Json::array();
+    for (const auto& [id, value] : host.values().saved()) {
+        const CDDObject* variable = host.objects().find(id);
+        out.push_back({{"item", variable ? TextJson(variable->getcDefinition()->getName()) : Json(id)},
+                       {"value", ValueJson(value)}});
     }
+    return out;
 }
 
 }  // namespace
@@ -216,6 +223,7 @@ Json RunCommand(const ComponentModule& module, const std::vector<std::string>& s
             {"abort_flag", options.abortFlag},
             {"result", result},
             {"builtins", BuiltinsJson(log)},
+            {"saved_values", SavedValuesJson(session.host())},
             {"host_calls", NonBuiltinCallsJson(log)}};
 }
 

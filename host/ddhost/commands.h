@@ -24,9 +24,8 @@ struct RunOptions {
     int abortAt = 0;                    // the cancellable builtin from which isAborted holds; 0 never
     bool abortFlag = false;
     int parameter = 0;
-    std::vector<std::string> values;    // NAME=VALUE read by the value builtins
 };
-// A method run: its result and the builtins it called.
+// A method run: its result, the builtins it called and the values it saved.
 Json RunCommand(const ComponentModule& module, const std::vector<std::string>& settings, const RunOptions& options);
 
 enum class Registration { REGISTER, UNREGISTER };

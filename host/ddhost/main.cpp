@@ -87,8 +87,6 @@ void AddRunOptions(CLI::App& run, Options& options) {
     run.add_option("--abort-at", options.abortAt, "abort from the Nth cancellable builtin on (0: never)");
     run.add_flag("--abort-flag", options.run.abortFlag, "the abort flag passed to ExecuteMethod");
     run.add_option("--parameter", options.parameter, "the parameter passed to ExecuteMethod");
-    AddRepeatable(run, "--value", options.run.values,
-                  "a value the value builtins read: NAME=VALUE, NAME a variable name or ID (repeatable)");
 }
 
 // Writes the whole text to stdout; output that cannot be written is a failure.
@@ -179,7 +177,10 @@ int main(int argc, char** argv) {
         ->add_option("ITEM", options.item, "the item, by name or ID")
         ->required();
     AddCommand(app, "dump", "every item in ID order, as show prints it", options);
-    AddRunOptions(*AddCommand(app, "run", "run a method with scripted answers; print its result and builtins", options),
+    AddRunOptions(*AddCommand(app, "run",
+                              "run a method on the host's values with scripted answers; "
+                              "print its result, builtins and saved values",
+                              options),
                   options);
     app.add_subcommand("register", "call DllRegisterServer")->allow_extras();
     app.add_subcommand("unregister", "call DllUnregisterServer")->allow_extras();

@@ -117,7 +117,7 @@ TEST_F(DdhostTest, SetValuesAreWhatTheComponentReads) {
 TEST_F(DdhostTest, RunExecutesTheMethodWithTheScript) {
     const Json run = RunJson(
         "run method_phys_factory_reset_params --abort-at 1 --answer 1 --answer 0 --parameter 7 "
-        "--value phys_software_rev_numeric=3 --abort-flag");
+        "--set phys_software_rev_numeric=3 --abort-flag");
     EXPECT_EQ(run["id"], 4);
     EXPECT_EQ(run["parameter"], 7);
     EXPECT_EQ(run["abort_flag"], true);
@@ -126,6 +126,42 @@ TEST_F(DdhostTest, RunExecutesTheMethodWithTheScript) {
     EXPECT_TRUE(run["host_calls"].is_array());
     if (!run["builtins"].empty()) {  // the method is built
         EXPECT_EQ(run["builtins"][0]["call"], "Begin(4 method_phys_factory_reset_params, 7)");
+    }
+}
+
+// A method reads the values the host holds: set with --set, else the
+// variable's default; what it saves is listed, what it only puts is not.
+TEST_F(DdhostTest, RunReadsTheHostsValuesAndShowsWhatTheMethodSaved) {
+    const struct {
+        std::string arguments;
+        std::string read;
+        bool writes;
+        std::string saved;
+    } cases[] = {
+        {"run Method_Post_Edit_PB_MAINTVORTEX_RESETTEMPFLUID_local",
+         "getLongValue(PB_MAINTVORTEX_RESETTEMPFLUID_local)", false, "[]"},
+        {"run Method_Post_Edit_PB_MAINTVORTEX_RESETTEMPFLUID_local --set PB_MAINTVORTEX_RESETTEMPFLUID_local=61445",
+         "getLongValue(PB_MAINTVORTEX_RESETTEMPFLUID_local)", true,
+         R"([{"item": "PB_MAINTVORTEX_RESETTEMPFLUID", "value": 61445},
+             {"item": "PB_MAINTVORTEX_RESETTEMPFLUID_local", "value": 61444}])"},
+        {"run UpdateAccessCode --edited-value 47", "getFloatValue(HMIPRIVATECODE)", false,
+         R"([{"item": "HMISTATELOCKING", "value": 61955}])"},
+        {"run UpdateAccessCode --edited-value 47 --set HMIPRIVATECODE=12.0", "getFloatValue(HMIPRIVATECODE)", false,
+         R"([{"item": "HMISTATELOCKING", "value": 61954}])"},
+        {"run GetNumericSoftwareRevision --set phys_software_rev_001=0x31", "getIntValue(phys_software_rev_001)", false,
+         "[]"},
+    };
+    for (const auto& c : cases) {
+        const Json run = RunJson(c.arguments);
+        bool read = false, writes = false;
+        for (const Json& builtin : run["builtins"]) {
+            const std::string call = builtin["call"];
+            read = read || call == c.read;
+            writes = writes || call.starts_with("WriteCommand");
+        }
+        EXPECT_TRUE(read) << c.arguments;
+        EXPECT_EQ(writes, c.writes) << c.arguments;
+        EXPECT_EQ(run["saved_values"], Json::parse(c.saved)) << c.arguments;
     }
 }
 
@@ -156,7 +192,8 @@ TEST_F(DdhostTest, ExitCodesAndMessages) {
         {"", 2, "a command is required: info show dump run register unregister"},
         {"frobnicate", 2, "unknown command: frobnicate"},
         {"info --bogus", 2, "unknown option: --bogus"},
-        {"run 4 --value no_such_item=1", 2, "--value no_such_item=1: unknown item: no_such_item"},
+        {"run 4 --set no_such_item=1", 2, "--set no_such_item=1: unknown item: no_such_item"},
+        {"run 4 --value phys_tag_desc=1", 2, "unknown option: --value"},
         {"show 1415 extra1 extra2", 2, "unexpected arguments: extra1 extra2"},
         {"info extra", 2, "unexpected argument: extra"},
         {"run 4 --abort-at -1", 2, "--abort-at: -1 is not a whole number from 0 to 2147483647"},

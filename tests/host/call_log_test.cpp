@@ -55,6 +55,8 @@ const RenderCase kRenderCases[] = {
      {"getErrorReporter -> reporter", "ReportError(\":   0,  0 : illegal method ID (execute)\") -> 0"}},
     {"method builtins",
      [](MemoryHost& host) {
+         host.objects().add(CDDVariable(CDDDefinition(10, "value", DD_OBJECT_VARIABLE)));
+         host.objects().add(CDDVariable(CDDDefinition(11, "count", DD_OBJECT_VARIABLE)));
          withContext(host, [&](IDDMethodContext& context) {
              context.Begin(3, &host, &kMethod, 1);
              context.putLocalVariables(locals());

@@ -1,4 +1,4 @@
-// The scripted method context: answers, aborts, locals, values and item IDs.
+// The in-memory host's method context: answers, aborts, locals, device values and item IDs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,22 +107,102 @@ TEST_F(MethodContextTest, AdoptsTheLocalsAndRecordsACopyOfThem) {
                                         "putLocalVariables(null)"}));
 }
 
-TEST_F(MethodContextTest, ValuesGoByNameThroughTheScript) {
-    host.script().values["HMIACCESSCODE"] = CDDCommonVariant(2457);
-    auto context = newContext();
+// Device values: the run reads the host's store, sees its own puts, and
+// commits them only through SaveValues.
+class MethodValuesTest : public MethodContextTest {
+protected:
+    enum : DDLong { ACCESS_CODE = 1, RATIO = 2, TOTAL = 3, COPY = 4, UNREADABLE = 5 };
 
+    MethodValuesTest() {
+        const std::pair<DDLong, const char*> variables[] = {
+            {ACCESS_CODE, "HMIACCESSCODE"}, {RATIO, "ratio"}, {TOTAL, "total"}, {COPY, "copy"}, {UNREADABLE, "unreadable"}};
+        for (const auto& [id, name] : variables)
+            host.objects().add(CDDVariable(CDDDefinition(id, name, DD_OBJECT_VARIABLE)));
+        host.objects().add(CDDMethod(CDDDefinition(9, "a_method", DD_OBJECT_METHOD)));
+        host.values().set(ACCESS_CODE, CDDCommonVariant(2457));
+        host.values().set(UNREADABLE, CDDCommonVariant(5));
+        host.values().setMissing(UNREADABLE);
+    }
+    const CDDCommonVariant* Stored(DDLong id) { return host.values().stored(id); }
+};
+
+TEST_F(MethodValuesTest, ReadsTheHostStoreAndSeesItsOwnPuts) {
+    auto context = newContext();
     EXPECT_EQ(context->getIntValue("HMIACCESSCODE"), 2457);
-    EXPECT_EQ(context->getIntValue("never_set"), 0);
+    EXPECT_EQ(context->getFloatValue("HMIACCESSCODE"), 2457.0f);
+    EXPECT_EQ(context->getIntValue("ratio"), 0) << "no value and no component to give a default";
+    EXPECT_EQ(context->getIntValue("unreadable"), 0) << "a value the host cannot read";
+    EXPECT_EQ(context->getIntValue("no_such_variable"), 0);
+    EXPECT_EQ(context->getIntValue("a_method"), 0) << "an item that is no variable has no value";
+
     EXPECT_TRUE(context->putFloatValue("ratio", 0.25f));
-    EXPECT_EQ(context->getFloatValue("ratio"), 0.25f);
     EXPECT_TRUE(context->putLongValue("total", 70000));
+    EXPECT_TRUE(context->putIntValue("HMIACCESSCODE", 6273));
+    EXPECT_EQ(context->getFloatValue("ratio"), 0.25f);
     EXPECT_EQ(context->getLongValue("total"), 70000);
+    EXPECT_EQ(context->getIntValue("HMIACCESSCODE"), 6273);
+
+    EXPECT_EQ(Stored(ACCESS_CODE)->getInt(), 2457) << "a put is not the host's until saved";
+    EXPECT_EQ(Stored(RATIO), nullptr);
+    EXPECT_EQ(host.log().compactOf({"putIntValue", "getIntValue"}, HostCallLog::Results::SHOW)[0],
+              "getIntValue(HMIACCESSCODE) -> 2457");
+}
+
+TEST_F(MethodValuesTest, PutsAndCopiesOfNoVariableAreRefused) {
+    auto context = newContext();
+    EXPECT_FALSE(context->putIntValue("no_such_variable", 1));
+    EXPECT_FALSE(context->putLongValue("a_method", 1));
+    EXPECT_EQ(context->getIntValue("no_such_variable"), 0) << "a refused put is not seen later";
 
     EXPECT_TRUE(context->CopyValue("copy", "HMIACCESSCODE"));
     EXPECT_EQ(context->getIntValue("copy"), 2457);
-    EXPECT_FALSE(context->CopyValue("copy", "never_set"));
-    EXPECT_EQ(host.script().values.at("copy").getInt(), 2457) << "a failed copy leaves the destination";
-    EXPECT_EQ(host.script().values.at("ratio").getFloat(), 0.25f) << "puts update the script";
+    EXPECT_FALSE(context->CopyValue("copy", "no_such_variable"));
+    EXPECT_FALSE(context->CopyValue("copy", "unreadable"));
+    EXPECT_FALSE(context->CopyValue("no_such_variable", "HMIACCESSCODE"));
+    EXPECT_EQ(context->getIntValue("copy"), 2457) << "a failed copy leaves the destination";
+    EXPECT_EQ(host.log().compactOf({"putIntValue", "putLongValue", "CopyValue"}, HostCallLog::Results::SHOW),
+              (std::vector<std::string>{"putIntValue(no_such_variable, 1) -> false",
+                                        "putLongValue(a_method, 1) -> false", "CopyValue(copy, HMIACCESSCODE) -> true",
+                                        "CopyValue(copy, no_such_variable) -> false",
+                                        "CopyValue(copy, unreadable) -> false",
+                                        "CopyValue(no_such_variable, HMIACCESSCODE) -> false"}));
+}
+
+TEST_F(MethodValuesTest, SaveValuesCommitsThePutsAndTheRestAreDropped) {
+    {
+        auto context = newContext();
+        context->putFloatValue("ratio", 0.25f);
+        context->putIntValue("HMIACCESSCODE", 6273);
+        context->putIntValue("HMIACCESSCODE", 6274);
+        context->CopyValue("copy", "HMIACCESSCODE");
+        context->SaveValues();
+        context->putLongValue("total", 70000);  // never saved
+        EXPECT_EQ(context->getLongValue("total"), 70000);
+    }
+    EXPECT_EQ(Stored(RATIO)->getFloat(), 0.25f);
+    EXPECT_EQ(Stored(ACCESS_CODE)->getInt(), 6274) << "the last put of a variable is saved";
+    EXPECT_EQ(Stored(COPY)->getInt(), 6274);
+    EXPECT_EQ(Stored(TOTAL), nullptr) << "a put not saved is dropped with the run";
+
+    std::vector<std::pair<DDLong, int>> saved;
+    for (const auto& [id, value] : host.values().saved()) saved.emplace_back(id, value.getInt());
+    EXPECT_EQ(saved, (std::vector<std::pair<DDLong, int>>{{RATIO, 0}, {ACCESS_CODE, 6274}, {COPY, 6274}}));
+
+    auto next = newContext();
+    EXPECT_EQ(next->getIntValue("HMIACCESSCODE"), 6274) << "a later run reads what was saved";
+    EXPECT_EQ(next->getLongValue("total"), 0);
+}
+
+TEST_F(MethodValuesTest, AnOpenRunDoesNotSeeAnotherRunsPuts) {
+    auto first = newContext();
+    auto second = newContext();
+    first->putIntValue("HMIACCESSCODE", 1);
+    EXPECT_EQ(second->getIntValue("HMIACCESSCODE"), 2457);
+    first->SaveValues();
+    EXPECT_EQ(second->getIntValue("HMIACCESSCODE"), 1);
+    second->putIntValue("HMIACCESSCODE", 2);
+    second.reset();
+    EXPECT_EQ(first->getIntValue("HMIACCESSCODE"), 1);
 }
 
 TEST_F(MethodContextTest, ItemIdsComeFromTheObjectStore) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/item_ids.h"
@@ -29,9 +31,13 @@ public:
     MemoryHost& host() { return m_host; }
     IDDAttributeCalculation& component() { return *m_calculation; }
 
-    // The host's value of a variable for the next requests.
+    // The host's value of a variable for the next requests and method runs.
     void Set(DDLong variable, const CDDCommonVariant& value) { m_host.values().set(variable, value); }
     void Set(DDLong variable, int value) { Set(variable, CDDCommonVariant(value)); }
+    void Set(std::string_view variable, const CDDCommonVariant& value) { Set(IdOf(variable), value); }
+    void Set(std::string_view variable, int value) { Set(variable, CDDCommonVariant(value)); }
+    // What the host holds for a variable (set, or saved by a method); null if nothing.
+    const CDDCommonVariant* Stored(std::string_view variable) { return m_host.values().stored(IdOf(variable)); }
 
     // A fresh copy of the catalogued object with its attributes calculated.
     template <class T>
@@ -59,6 +65,11 @@ public:
 
 private:
     CDDObject* CalculateByKind(int context, CDDObject* object);
+    DDLong IdOf(std::string_view name) {
+        const DDLong id = m_host.objects().idOf(name);
+        if (id == 0) throw std::invalid_argument("no item named " + std::string(name));
+        return id;
+    }
 
     LoadedComponent m_component;
     MemoryHost m_host;

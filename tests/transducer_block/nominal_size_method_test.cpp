@@ -23,7 +23,7 @@ TEST(NominalSizeMethodTest, PutsTheUnitsOfEachSizeAndSaves) {
     for (bool abortFlag : {false, true}) {
         for (const SizeCase& c : kSizes) {
             Device device;
-            device.host().script().values["trans1_nominal_size_units"] = CDDCommonVariant(c.nominalSizeUnit);
+            device.Set("trans1_nominal_size_units", c.nominalSizeUnit);
             device.host().script().abortAtCancellable = 1;
             EXPECT_EQ(device.Execute(id::Method_Synchronize_unit_lenghts, abortFlag), 0);
             std::vector<std::string> expected = {"CreateMethodContext", "Begin(1422 Method_Synchronize_unit_lenghts, 0)",

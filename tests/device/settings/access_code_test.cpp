@@ -18,8 +18,10 @@ std::string PutState(int state) { return "putLongValue(HMISTATELOCKING, " + std:
 
 class AccessCodeTest : public testing::Test {
 protected:
-    void SetScripted(const char* variable, const CDDCommonVariant& value) {
-        device.host().script().values[variable] = value;
+    void Forget(const char* variable) { device.host().values().erase(device.host().objects().idOf(variable)); }
+    DDLong SavedState() {
+        const CDDCommonVariant* state = device.Stored("HMISTATELOCKING");
+        return state ? state->getLong() : -1;
     }
 
     Device device;
@@ -47,7 +49,7 @@ const EnteredCodeCase kEnteredCodes[] = {
 
 TEST_F(AccessCodeTest, UpdateAccessCodeDecidesTheStateFromTheEnteredCode) {
     for (const EnteredCodeCase& c : kEnteredCodes) {
-        SetScripted("HMIPRIVATECODE", CDDCommonVariant(c.privateCode));
+        device.Set("HMIPRIVATECODE", CDDCommonVariant(c.privateCode));
         device.host().script().editedValues = {c.entered};
         device.ClearLog();
         EXPECT_EQ(device.Execute(id::UpdateAccessCode), 0) << c.what;
@@ -56,7 +58,22 @@ TEST_F(AccessCodeTest, UpdateAccessCodeDecidesTheStateFromTheEnteredCode) {
         if (c.entered != kServiceAccessCode) expected.push_back("getFloatValue(HMIPRIVATECODE)");
         expected.insert(expected.end(), {PutState(c.state), "SaveValues", "getResult"});
         EXPECT_EQ(device.Calls(), expected) << c.what;
+        EXPECT_EQ(SavedState(), c.state) << c.what;
         EXPECT_EQ(device.host().openMethodContexts(), 0);
+    }
+}
+
+// A private code the host was never given is the device's factory value, as
+// a calculation of the variable reads it.
+TEST_F(AccessCodeTest, AnUnsetPrivateCodeIsTheFactoryValue) {
+    const std::pair<DDLong, int> kCases[] = {{DDLong(kPrivateCodeFactoryValue), kCustomer}, {0, kLocked}};
+    for (const auto& [entered, state] : kCases) {
+        device.host().script().editedValues = {entered};
+        device.ClearLog();
+        device.Execute(id::UpdateAccessCode);
+        EXPECT_EQ(device.host().log().compactOf({"getFloatValue"}, HostCallLog::Results::SHOW),
+                  (std::vector<std::string>{"getFloatValue(HMIPRIVATECODE) -> 47"}));
+        EXPECT_EQ(SavedState(), state) << entered;
     }
 }
 
@@ -79,8 +96,8 @@ const CurrentCodeCase kCurrentCodes[] = {
 // that fails, once more before the private code.
 TEST_F(AccessCodeTest, UpdateAccessCodeAfterReadDecidesOnTheCurrentAccessCode) {
     for (const CurrentCodeCase& c : kCurrentCodes) {
-        SetScripted("HMIACCESSCODE", CDDCommonVariant(c.accessCode));
-        SetScripted("HMIPRIVATECODE", CDDCommonVariant(c.privateCode));
+        device.Set("HMIACCESSCODE", CDDCommonVariant(c.accessCode));
+        device.Set("HMIPRIVATECODE", CDDCommonVariant(c.privateCode));
         device.ClearLog();
         EXPECT_EQ(device.Execute(id::UpdateAccessCodeAfterRead), 0) << c.what;
         std::vector<std::string> expected = {"CreateMethodContext", "Begin(1486 UpdateAccessCodeAfterRead, 0)",
@@ -89,6 +106,7 @@ TEST_F(AccessCodeTest, UpdateAccessCodeAfterReadDecidesOnTheCurrentAccessCode) {
             expected.insert(expected.end(), {"getFloatValue(HMIACCESSCODE)", "getFloatValue(HMIPRIVATECODE)"});
         expected.insert(expected.end(), {PutState(c.state), "SaveValues", "getResult"});
         EXPECT_EQ(device.Calls(), expected) << c.what;
+        EXPECT_EQ(SavedState(), c.state) << c.what;
     }
 }
 
@@ -122,9 +140,10 @@ const PrivateCodeEditCase kPrivateCodeEdits[] = {
 // saved before the write, so a cancelled write keeps all of that.
 TEST_F(AccessCodeTest, PrivateCodeCopyIsSavedBeforeItIsWrittenAndWrittenOnlyOnline) {
     for (const PrivateCodeEditCase& c : kPrivateCodeEdits) {
-        device.host().script().values.clear();
-        SetScripted("HMIPRIVATECODE_LOCAL", CDDCommonVariant(1234.0f));
-        if (c.online) SetScripted("isOnlineLocal", CDDCommonVariant(*c.online));
+        Forget("HMIPRIVATECODE");
+        Forget("isOnlineLocal");
+        device.Set("HMIPRIVATECODE_LOCAL", CDDCommonVariant(1234.0f));
+        if (c.online) device.Set("isOnlineLocal", *c.online);
         device.host().script().abortAtCancellable = c.abortAt;
         device.ClearLog();
         EXPECT_EQ(device.Execute(id::post_edit_HMIPRIVATECODE_LOCAL, c.abortFlag), c.result) << c.what;
@@ -138,8 +157,8 @@ TEST_F(AccessCodeTest, PrivateCodeCopyIsSavedBeforeItIsWrittenAndWrittenOnlyOnli
         if (c.result == -2) expected.insert(expected.end(), {"ProcessAbort(0)", "putResult(-2)"});
         expected.push_back("getResult");
         EXPECT_EQ(device.Calls(), expected) << c.what;
-        EXPECT_EQ(device.host().script().values["HMIPRIVATECODE"].getFloat(), 1234.0f) << c.what;
-        EXPECT_EQ(device.host().script().values["HMIPRIVATECODE_LOCAL"].getFloat(), 0.0f) << c.what;
+        EXPECT_EQ(device.Stored("HMIPRIVATECODE")->getFloat(), 1234.0f) << c.what;
+        EXPECT_EQ(device.Stored("HMIPRIVATECODE_LOCAL")->getFloat(), 0.0f) << c.what;
     }
 }
 

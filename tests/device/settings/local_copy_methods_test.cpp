@@ -14,15 +14,22 @@ struct CopyMethod {
     std::string setDevice;  // the first builtin
     std::string write;
     std::string resetCopy;
+    // The copy as edited; what the host holds after a run that saves: the
+    // device variable and the copy.
+    const char* copy;
+    DDLong editedCopy;
+    const char* deviceVariable;
+    DDLong savedDevice;
+    DDLong savedCopy;
 };
 
 const CopyMethod kMethods[] = {
     // The chosen value is never read: every edit switches the test on.
     {id::HMITST_LOCAL_PostEdit, "HMITST_LOCAL_PostEdit", "putLongValue(HMITST, 61441)", "WriteCommand(write_HMITST)",
-     "putLongValue(HMITST_LOCAL, 61440)"},
+     "putLongValue(HMITST_LOCAL, 61440)", "HMITST_LOCAL", 61442, "HMITST", 61441, 61440},
     {id::SUPERVISIONRST_LOCAL_PostEdit, "SUPERVISIONRST_LOCAL_PostEdit",
      "CopyValue(SUPERVISIONRST, SUPERVISIONRST_LOCAL)", "WriteCommand(write_SUPERVISIONRST)",
-     "putLongValue(SUPERVISIONRST_LOCAL, 61444)"},
+     "putLongValue(SUPERVISIONRST_LOCAL, 61444)", "SUPERVISIONRST_LOCAL", 62336, "SUPERVISIONRST", 62336, 61444},
 };
 
 struct RunCase {
@@ -43,9 +50,8 @@ TEST(LocalCopyMethodsTest, DeviceVariableIsWrittenBeforeTheCopyIsResetAndSaved) 
         for (const RunCase& run : kRuns) {
             for (bool online : {false, true}) {
                 Device device;
-                device.host().script().values["isOnlineLocal"] = CDDCommonVariant(online ? 1 : 0);
-                device.host().script().values["HMITST_LOCAL"] = CDDCommonVariant::FromLong(61440);
-                device.host().script().values["SUPERVISIONRST_LOCAL"] = CDDCommonVariant::FromLong(62336);
+                device.Set("isOnlineLocal", online ? 1 : 0);
+                device.Set(method.copy, CDDCommonVariant::FromLong(method.editedCopy));
                 device.host().script().abortAtCancellable = run.abortAt;
                 EXPECT_EQ(device.Execute(method.method, run.abortFlag), run.result) << method.name << ": " << run.what;
                 std::vector<std::string> expected = {"CreateMethodContext",
@@ -60,6 +66,12 @@ TEST(LocalCopyMethodsTest, DeviceVariableIsWrittenBeforeTheCopyIsResetAndSaved) 
                 expected.push_back("getResult");
                 EXPECT_EQ(device.Calls(), expected) << method.name << ": " << run.what;
                 EXPECT_EQ(device.host().openMethodContexts(), 0);
+                const bool saved = run.result != -2;
+                const CDDCommonVariant* deviceValue = device.Stored(method.deviceVariable);
+                EXPECT_EQ(deviceValue ? deviceValue->getLong() : -1, saved ? method.savedDevice : -1) << method.name;
+                EXPECT_EQ(device.Stored(method.copy)->getLong(),
+                          saved ? method.savedCopy : method.editedCopy)
+                    << method.name << ": " << run.what;
             }
         }
     }
@@ -67,10 +79,10 @@ TEST(LocalCopyMethodsTest, DeviceVariableIsWrittenBeforeTheCopyIsResetAndSaved) 
 
 TEST(LocalCopyMethodsTest, ResetChoiceReachesTheDeviceVariable) {
     Device device;
-    device.host().script().values["SUPERVISIONRST_LOCAL"] = CDDCommonVariant::FromLong(62355);
+    device.Set("SUPERVISIONRST_LOCAL", CDDCommonVariant::FromLong(62355));
     EXPECT_EQ(device.Execute(id::SUPERVISIONRST_LOCAL_PostEdit), 0);
-    EXPECT_EQ(device.host().script().values["SUPERVISIONRST"].getLong(), 62355);
-    EXPECT_EQ(device.host().script().values["SUPERVISIONRST_LOCAL"].getLong(), 61444);
+    EXPECT_EQ(device.Stored("SUPERVISIONRST")->getLong(), 62355);
+    EXPECT_EQ(device.Stored("SUPERVISIONRST_LOCAL")->getLong(), 61444);
 }
 
 TEST(LocalCopyMethodsTest, DisplayTestCopyRunsItsMethodAfterEachEdit) {

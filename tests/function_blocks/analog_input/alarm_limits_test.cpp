@@ -112,11 +112,10 @@ const HysteresisCase kHysteresisCases[] = {
 // The check of every block, with block 1's names and items in the cases.
 class HysteresisCheckTest : public BlockTest {
 protected:
-    CDDCommonVariant& ScriptValue(const char* name) { return device.host().script().values[block.Name(name)]; }
     void SetLimits(float upper, float lower, float hysteresis) {
-        ScriptValue("func1_AI_hi_hi_lim") = CDDCommonVariant(upper);
-        ScriptValue("func1_AI_lo_lo_lim") = CDDCommonVariant(lower);
-        ScriptValue("func1_AI_alarm_hys") = CDDCommonVariant(hysteresis);
+        device.Set(block.Name("func1_AI_hi_hi_lim"), CDDCommonVariant(upper));
+        device.Set(block.Name("func1_AI_lo_lo_lim"), CDDCommonVariant(lower));
+        device.Set(block.Name("func1_AI_alarm_hys"), CDDCommonVariant(hysteresis));
     }
     std::vector<std::string> MethodCalls() { return device.host().log().compact(HostInterface::METHOD_CONTEXT); }
     int Count(const std::string& prefix) {
@@ -145,7 +144,7 @@ TEST_P(HysteresisCheckTest, ReplacesANegativeOrTooWideHysteresisByFivePercentOfT
         EXPECT_EQ(Count("Acknowledge"), c.written ? 1 : 0);
         EXPECT_EQ(Count("SaveValues"), c.written ? 1 : 0);
         if (c.written) {
-            const float written = ScriptValue("func1_AI_alarm_hys").getFloat();
+            const float written = device.Stored(block.Name("func1_AI_alarm_hys"))->getFloat();
             EXPECT_TRUE(std::isfinite(written));
             EXPECT_EQ(written, *c.written);
         }

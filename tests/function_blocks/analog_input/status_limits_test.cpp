@@ -131,10 +131,9 @@ TEST_P(AnalogInputStatusLimits, ResetClearsTheLimitsOfGoodQualitiesTheOutputOnly
     };
     for (const ResetCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.simulateQuality << "/" << c.mode << "/" << c.outputQuality);
-        MethodScript& script = device.host().script();
-        script.values[block.Name("func1_AI_simulate_status_quality")] = CDDCommonVariant(c.simulateQuality);
-        script.values[block.Name("func1_AI_target_mode")] = CDDCommonVariant(c.mode);
-        script.values[block.Name("func1_AI_out_status_quality")] = CDDCommonVariant(c.outputQuality);
+        device.Set(block.Name("func1_AI_simulate_status_quality"), c.simulateQuality);
+        device.Set(block.Name("func1_AI_target_mode"), c.mode);
+        device.Set(block.Name("func1_AI_out_status_quality"), c.outputQuality);
         device.ClearLog();
         EXPECT_EQ(device.Execute(block(id::method_set_status_limit_func1), false, 3), 0);
         std::vector<std::string> calls = {

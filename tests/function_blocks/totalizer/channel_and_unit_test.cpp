@@ -149,7 +149,7 @@ TEST(UnitSynchronisationTest, PutsTheChannelsDefaultUnitAndSavesWithoutAnyComman
     for (const SyncCase& c : kSyncs) {
         for (const Block& block : kBlocks) {
             Device device;
-            device.host().script().values[Name(block, "_TOT_channel")] = CDDCommonVariant(c.channel);
+            device.Set(Name(block, "_TOT_channel"), CDDCommonVariant::FromLong(c.channel));
             device.host().script().abortAtCancellable = 1;
             EXPECT_EQ(device.Execute(block.syncUnit), 0);
             EXPECT_EQ(device.Calls(),
@@ -160,6 +160,7 @@ TEST(UnitSynchronisationTest, PutsTheChannelsDefaultUnitAndSavesWithoutAnyComman
                           "putLongValue(" + Name(block, "_TOT_unit_tot") + ", " + std::to_string(c.unit) + ")",
                           "SaveValues", "getResult"}))
                 << block.name << " channel " << c.channel;
+            EXPECT_EQ(device.Stored(Name(block, "_TOT_unit_tot"))->getLong(), c.unit) << block.name;
             EXPECT_EQ(device.host().openMethodContexts(), 0);
         }
     }

@@ -82,8 +82,8 @@ TEST(StatusLimitTest, ResetPutsOkInManualModeWithAGoodQualityOnly) {
     for (const Block& block : kBlocks) {
         for (const ResetCase& c : kResets) {
             Device device;
-            device.host().script().values[Name(block, "_TOT_target_mode")] = CDDCommonVariant(c.mode);
-            device.host().script().values[Name(block, "_TOT_total_status_quality")] = CDDCommonVariant(c.quality);
+            device.Set(Name(block, "_TOT_target_mode"), c.mode);
+            device.Set(Name(block, "_TOT_total_status_quality"), c.quality);
             EXPECT_EQ(device.Execute(block.statusLimitReset), 0);
             auto calls = device.Calls();
             calls.erase(calls.begin(), calls.begin() + 2);  // context and Begin

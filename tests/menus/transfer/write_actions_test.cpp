@@ -21,18 +21,12 @@ const char kWriteProtected[] = "Acknowledge(\"Device is write protected!  |de|Ge
 const char kServiceCodeText[] = "6273";
 static_assert(kServiceAccessCode == 6273, "the expected calls show the service access code");
 
-// The method context answers for the variable: the tests set what the
-// bodies read by name, and the same value in the host's store.
-void Holds(Device& device, const char* name, const CDDCommonVariant& value) {
-    device.host().script().values[name] = value;
-    device.host().values().setByName(name, value);
-}
-
-std::optional<CDDCommonVariant> HeldByContext(Device& device, const char* name) {
-    const auto& values = device.host().script().values;
-    auto found = values.find(name);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
+// What the host holds for a variable after a run: what was set, or what the
+// method saved; none if neither.
+std::optional<CDDCommonVariant> HeldByHost(Device& device, const char* name) {
+    const CDDCommonVariant* stored = device.Stored(name);
+    if (!stored) return std::nullopt;
+    return *stored;
 }
 
 Calls Join(Calls head, const Calls& tail) {
@@ -111,9 +105,9 @@ TEST(PreWriteActionTest, ByWriteProtectionAbortFlagAndAbortPoint) {
             for (bool abortFlag : {false, true}) {
                 const PreWriteCase c{writeProtection, abortAt, abortFlag};
                 Device device;
-                Holds(device, "phys_hw_write_protection", CDDCommonVariant(writeProtection));
-                Holds(device, "HMISTATELOCKING", CDDCommonVariant(61955));
-                Holds(device, "HMIPRIVATECODE", CDDCommonVariant(1234.0f));
+                device.Set("phys_hw_write_protection", CDDCommonVariant(writeProtection));
+                device.Set("HMISTATELOCKING", CDDCommonVariant(61955));
+                device.Set("HMIPRIVATECODE", CDDCommonVariant(1234.0f));
                 device.host().script().abortAtCancellable = abortAt;
                 const bool completes = writeProtection == 0 && (abortAt == 0 || abortFlag);
                 EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions, abortFlag), completes ? 0 : -2)
@@ -129,22 +123,22 @@ TEST(PreWriteActionTest, ByWriteProtectionAbortFlagAndAbortPoint) {
 
 TEST(PreWriteActionTest, UnprotectedRunSavesTheStateAndOpensServiceAccess) {
     Device device;
-    Holds(device, "phys_hw_write_protection", CDDCommonVariant(0));
-    Holds(device, "HMISTATELOCKING", CDDCommonVariant(61954));
+    device.Set("phys_hw_write_protection", CDDCommonVariant(0));
+    device.Set("HMISTATELOCKING", CDDCommonVariant(61954));
     EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions), 0);
-    EXPECT_EQ(HeldByContext(device, "HMISTATELOCKING_BACKUP"), CDDCommonVariant(61954));
-    EXPECT_EQ(HeldByContext(device, "HMIACCESSCODE"), CDDCommonVariant(float(kServiceAccessCode)));
+    EXPECT_EQ(HeldByHost(device, "HMISTATELOCKING_BACKUP"), CDDCommonVariant(61954));
+    EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), CDDCommonVariant(float(kServiceAccessCode)));
 }
 
 TEST(PreWriteActionTest, ProtectedDeviceKeepsStateBackupAndCodeUntouched) {
     Device device;
-    Holds(device, "phys_hw_write_protection", CDDCommonVariant(1));
-    Holds(device, "HMISTATELOCKING", CDDCommonVariant(61956));
-    Holds(device, "HMISTATELOCKING_BACKUP", CDDCommonVariant(61954));
-    Holds(device, "HMIACCESSCODE", CDDCommonVariant(12.0f));
+    device.Set("phys_hw_write_protection", CDDCommonVariant(1));
+    device.Set("HMISTATELOCKING", CDDCommonVariant(61956));
+    device.Set("HMISTATELOCKING_BACKUP", CDDCommonVariant(61954));
+    device.Set("HMIACCESSCODE", CDDCommonVariant(12.0f));
     EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions, true), -2);
-    EXPECT_EQ(HeldByContext(device, "HMISTATELOCKING_BACKUP"), CDDCommonVariant(61954));
-    EXPECT_EQ(HeldByContext(device, "HMIACCESSCODE"), CDDCommonVariant(12.0f));
+    EXPECT_EQ(HeldByHost(device, "HMISTATELOCKING_BACKUP"), CDDCommonVariant(61954));
+    EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), CDDCommonVariant(12.0f));
     for (const char* untouched : {"CopyValue", "putFloatValue", "WriteCommand", "SaveValues"})
         EXPECT_EQ(device.host().log().count(untouched), 0u) << untouched;
 }
@@ -153,13 +147,18 @@ TEST(PreWriteActionTest, ProtectedDeviceKeepsStateBackupAndCodeUntouched) {
 // post-write action would: the code of each saved state goes back, and
 // then the body ends with -2.
 TEST(PreWriteActionTest, CancelAfterTheServiceCodeWritesBackTheSavedStatesCode) {
-    const std::pair<double, float> codeOfState[] = {
-        {61954.0, 0.0f}, {61955.0, 4321.0f}, {61956.0, float(kServiceAccessCode)}, {0.0, float(kServiceAccessCode)}};
+    // The code the host holds after the cancel: the one written back and
+    // saved; none where nothing goes back, as the service code was never saved.
+    const std::pair<double, std::optional<CDDCommonVariant>> codeOfState[] = {
+        {61954.0, CDDCommonVariant(0.0f)},
+        {61955.0, CDDCommonVariant(4321.0f)},
+        {61956.0, CDDCommonVariant(float(kServiceAccessCode))},
+        {0.0, std::nullopt}};
     for (const auto& [state, codeLeft] : codeOfState) {
         Device device;
-        Holds(device, "phys_hw_write_protection", CDDCommonVariant(0));
-        Holds(device, "HMISTATELOCKING", CDDCommonVariant(state));
-        Holds(device, "HMIPRIVATECODE", CDDCommonVariant(4321.0f));
+        device.Set("phys_hw_write_protection", CDDCommonVariant(0));
+        device.Set("HMISTATELOCKING", CDDCommonVariant(state));
+        device.Set("HMIPRIVATECODE", CDDCommonVariant(4321.0f));
         device.host().script().abortAtCancellable = 4;  // the write of the service code
         EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions), -2) << state;
         const Calls calls = device.Calls();
@@ -168,7 +167,7 @@ TEST(PreWriteActionTest, CancelAfterTheServiceCodeWritesBackTheSavedStatesCode) 
         EXPECT_EQ(Calls(calls.end() - static_cast<long>(expectedTail.size()), calls.end()), expectedTail)
             << state << "\n" << device.host().log().text();
         EXPECT_EQ(device.host().log().count("WriteCommand"), WritesBack(state) ? 2u : 1u) << state;
-        EXPECT_EQ(HeldByContext(device, "HMIACCESSCODE"), CDDCommonVariant(codeLeft)) << state;
+        EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), codeLeft) << state;
     }
 }
 
@@ -206,8 +205,8 @@ TEST(PostWriteActionTest, BySavedStateAbortFlagAndAbortPoint) {
             for (bool abortFlag : {false, true}) {
                 const PostWriteCase c{state, abortAt, abortFlag};
                 Device device;
-                Holds(device, "HMISTATELOCKING_BACKUP", CDDCommonVariant(float(state)));
-                Holds(device, "HMIPRIVATECODE", CDDCommonVariant(815.0f));
+                device.Set("HMISTATELOCKING_BACKUP", CDDCommonVariant(float(state)));
+                device.Set("HMIPRIVATECODE", CDDCommonVariant(815.0f));
                 device.host().script().abortAtCancellable = abortAt;
                 const int cancellables = WritesBack(state) ? 3 : 2;
                 const bool aborted = abortAt != 0 && abortAt <= cancellables && !abortFlag;
@@ -224,10 +223,10 @@ TEST(PostWriteActionTest, BySavedStateAbortFlagAndAbortPoint) {
 
 TEST(PostWriteActionTest, WritesTheCurrentPrivateCodeForCustomerAccess) {
     Device device;
-    Holds(device, "HMISTATELOCKING_BACKUP", CDDCommonVariant(61955));
-    Holds(device, "HMIPRIVATECODE", CDDCommonVariant(9999.0f));
+    device.Set("HMISTATELOCKING_BACKUP", CDDCommonVariant(61955));
+    device.Set("HMIPRIVATECODE", CDDCommonVariant(9999.0f));
     EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PostWriteActions), 0);
-    EXPECT_EQ(HeldByContext(device, "HMIACCESSCODE"), CDDCommonVariant(9999.0f));
+    EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), CDDCommonVariant(9999.0f));
 }
 
 // ---------------------------------------------------------------- abort method, notice, empty method
@@ -280,8 +279,10 @@ TEST(PlainWriteMethodsTest, AbortMethodSetsItsFlagBeforeItCanBeCancelled) {
     Device device;
     device.host().script().abortAtCancellable = 1;
     EXPECT_EQ(device.Execute(id::meth_abort), -2);
-    EXPECT_EQ(HeldByContext(device, "local_abort"), CDDCommonVariant(1));
+    EXPECT_EQ(device.host().log().compactOf({"putIntValue", "isAborted"}, HostCallLog::Results::SHOW),
+              (Calls{"putIntValue(local_abort, 1) -> true", "isAborted -> true"}));
     EXPECT_EQ(device.host().log().count("SaveValues"), 0u);
+    EXPECT_EQ(HeldByHost(device, "local_abort"), std::nullopt) << "a cancelled run saves nothing";
 }
 
 TEST(PlainWriteMethodsTest, EmptyMethodOnlyBeginsAndAnswersTheResult) {
@@ -313,8 +314,8 @@ TEST(WriteActionAttributesTest, MethodsAreContainedAndAlwaysValid) {
         {id::Method_Write_to_Device_PostWriteActions, DD_ACCESS_ONLINE, "", ""},
     };
     Device device;
-    Holds(device, "HMISTATELOCKING", CDDCommonVariant(61954));
-    Holds(device, "phys_hw_write_protection", CDDCommonVariant(1));
+    device.Set("HMISTATELOCKING", CDDCommonVariant(61954));
+    device.Set("phys_hw_write_protection", CDDCommonVariant(1));
     for (const MethodAttributesCase& c : cases) {
         auto method = device.Method(c.id);
         ASSERT_TRUE(method) << c.id;

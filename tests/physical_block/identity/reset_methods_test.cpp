@@ -44,7 +44,12 @@ std::string Begin(const ResetMethod& method) {
 class TemperatureResetMethodTest : public testing::Test {
 protected:
     void SetChoice(const ResetMethod& method, DDLong choice) {
-        device.host().script().values[method.copy] = CDDCommonVariant::FromLong(choice);
+        device.Set(method.copy, CDDCommonVariant::FromLong(choice));
+        device.host().values().erase(device.host().objects().idOf(method.device));
+    }
+    DDLong Held(const char* variable) {
+        const CDDCommonVariant* value = device.Stored(variable);
+        return value ? value->getLong() : -1;
     }
 
     Device device;
@@ -75,18 +80,27 @@ TEST_F(TemperatureResetMethodTest, AChoiceIsCopiedWrittenAndTheCopyResetUnlessTh
             expected.push_back("getResult");
             EXPECT_EQ(device.Calls(), expected) << method.copy << ": " << run.what;
             EXPECT_EQ(device.host().openMethodContexts(), 0);
+            EXPECT_EQ(Held(method.copy), run.completes ? 61444 : run.choice) << method.copy << ": " << run.what;
+            EXPECT_EQ(Held(method.device), run.completes ? run.choice : -1) << method.copy << ": " << run.what;
         }
     }
 }
 
+// A copy the host was never given holds its default, NO.
 TEST_F(TemperatureResetMethodTest, ACopyAtNoDoesNothing) {
     for (const ResetMethod& method : kMethods) {
-        SetChoice(method, 61444);
-        device.ClearLog();
-        EXPECT_EQ(device.Execute(method.method), 0) << method.copy;
-        EXPECT_EQ(device.Calls(), (std::vector<std::string>{"CreateMethodContext", Begin(method),
-                                                            std::string("getLongValue(") + method.copy + ")",
-                                                            "getResult"}));
+        for (bool setToNo : {true, false}) {
+            if (setToNo)
+                SetChoice(method, 61444);
+            else
+                device.host().values().erase(device.host().objects().idOf(method.copy));
+            device.ClearLog();
+            EXPECT_EQ(device.Execute(method.method), 0) << method.copy;
+            EXPECT_EQ(device.Calls(), (std::vector<std::string>{"CreateMethodContext", Begin(method),
+                                                                std::string("getLongValue(") + method.copy + ")",
+                                                                "getResult"}))
+                << method.copy << (setToNo ? " set to NO" : " never set");
+        }
     }
 }
 

@@ -24,7 +24,11 @@ protected:
         for (int block = 0; block < 4; ++block) device.Set(items[block], channels[block]);
     }
     std::vector<std::string> MethodCalls() { return device.host().log().compact(HostInterface::METHOD_CONTEXT); }
-    CDDCommonVariant& ScriptValue(const std::string& name) { return device.host().script().values[name]; }
+    // What the host holds for a variable: set by the test or saved by the method.
+    CDDCommonVariant Held(const std::string& name) {
+        const CDDCommonVariant* value = device.Stored(name);
+        return value ? *value : CDDCommonVariant();
+    }
 
     Device device;
 };
@@ -276,41 +280,37 @@ class OfflineDerivationTest : public SetUnitToBusTest {
 protected:
     OfflineDerivationTest() {
         for (const ChannelCase& c : kChannelUnitMap)
-            if (c.unitItem) ScriptValue(c.unitItem) = CDDCommonVariant(c.unit);
+            if (c.unitItem) device.Set(c.unitItem, CDDCommonVariant(c.unit));
         for (int block = 1; block <= 4; ++block) {
             const std::string prefix = "func" + std::to_string(block) + "_AI_";
-            ScriptValue(prefix + "pv_lower_range_value") = CDDCommonVariant(LowerLimit(block));
-            ScriptValue(prefix + "pv_upper_range_value") = CDDCommonVariant(UpperLimit(block));
+            device.Set(prefix + "pv_lower_range_value", CDDCommonVariant(LowerLimit(block)));
+            device.Set(prefix + "pv_upper_range_value", CDDCommonVariant(UpperLimit(block)));
         }
     }
-    void SetScriptChannels(const int (&channels)[4]) {
-        for (int block = 1; block <= 4; ++block)
-            ScriptValue("func" + std::to_string(block) + "_AI_channel") = CDDCommonVariant(channels[block - 1]);
-    }
-    int OutputUnit(int block) { return ScriptValue("func" + std::to_string(block) + "_AI_out_unit").getInt(); }
+    int OutputUnit(int block) { return Held("func" + std::to_string(block) + "_AI_out_unit").getInt(); }
 };
 
 TEST_F(OfflineDerivationTest, EachChannelGivesItsUnitThenTheLimitsAreCopiedAndSaved) {
     for (const ChannelCase& c : kChannelUnitMap) {
-        ScriptValue("SetUnitToBusOffline") = CDDCommonVariant(1);
-        SetScriptChannels({c.channel, c.channel, c.channel, c.channel});
+        device.Set("SetUnitToBusOffline", CDDCommonVariant(1));
+        SetChannels({c.channel, c.channel, c.channel, c.channel});
         device.ClearLog();
         EXPECT_EQ(device.Execute(id::SetUnitToBusOfflineMeth), 0) << c.channel;
         EXPECT_EQ(MethodCalls(), DerivationCalls(c)) << c.channel;
-        EXPECT_EQ(ScriptValue("SetUnitToBusOffline").getInt(), 0);
+        EXPECT_EQ(Held("SetUnitToBusOffline").getInt(), 0);
         for (int block = 1; block <= 4; ++block) {
             const std::string prefix = "func" + std::to_string(block) + "_AI_";
             EXPECT_EQ(OutputUnit(block), c.unit) << c.channel;
-            EXPECT_EQ(ScriptValue(prefix + "out_lower_range_value").getFloat(), LowerLimit(block));
-            EXPECT_EQ(ScriptValue(prefix + "out_upper_range_value").getFloat(), UpperLimit(block));
+            EXPECT_EQ(Held(prefix + "out_lower_range_value").getFloat(), LowerLimit(block));
+            EXPECT_EQ(Held(prefix + "out_upper_range_value").getFloat(), UpperLimit(block));
         }
     }
     EXPECT_EQ(device.host().openMethodContexts(), 0);
 }
 
 TEST_F(OfflineDerivationTest, BlocksFollowTheirOwnChannels) {
-    ScriptValue("SetUnitToBusOffline") = CDDCommonVariant(1);
-    SetScriptChannels({99, 198, 96, 5});
+    device.Set("SetUnitToBusOffline", CDDCommonVariant(1));
+    SetChannels({99, 198, 96, 5});
     EXPECT_EQ(device.Execute(id::SetUnitToBusOfflineMeth), 0);
     EXPECT_EQ(OutputUnit(1), 1997);
     EXPECT_EQ(OutputUnit(2), 1997);
@@ -323,7 +323,7 @@ TEST_F(OfflineDerivationTest, BlocksFollowTheirOwnChannels) {
 TEST_F(OfflineDerivationTest, SelectorOtherThanOneOnlySaves) {
     for (int selector : {0, 2}) {
         for (bool abortFlag : {false, true}) {
-            ScriptValue("SetUnitToBusOffline") = CDDCommonVariant(selector);
+            device.Set("SetUnitToBusOffline", CDDCommonVariant(selector));
             device.host().script().abortAtCancellable = 1;
             device.ClearLog();
             EXPECT_EQ(device.Execute(id::SetUnitToBusOfflineMeth, abortFlag), 0);
@@ -331,16 +331,16 @@ TEST_F(OfflineDerivationTest, SelectorOtherThanOneOnlySaves) {
                                                                "getIntValue(SetUnitToBusOffline)", "SaveValues",
                                                                "getResult"}))
                 << selector;
-            EXPECT_EQ(ScriptValue("SetUnitToBusOffline").getInt(), selector);
+            EXPECT_EQ(Held("SetUnitToBusOffline").getInt(), selector);
         }
     }
 }
 
 TEST_F(OfflineDerivationTest, ASecondRequestRepeatsTheDerivation) {
-    SetScriptChannels({273, 273, 273, 273});
+    SetChannels({273, 273, 273, 273});
     for (int unit : {1349, 57355}) {
-        ScriptValue("trans1_volume_flow_units_vn") = CDDCommonVariant(unit);
-        ScriptValue("SetUnitToBusOffline") = CDDCommonVariant(1);
+        device.Set("trans1_volume_flow_units_vn", CDDCommonVariant(unit));
+        device.Set("SetUnitToBusOffline", CDDCommonVariant(1));
         EXPECT_EQ(device.Execute(id::SetUnitToBusOfflineMeth), 0);
         for (int block = 1; block <= 4; ++block) EXPECT_EQ(OutputUnit(block), unit);
     }

@@ -19,9 +19,16 @@ const char* const kCharacterNames[] = {"phys_software_rev_000", "phys_software_r
 // The host's characters 1 to 6 of the revision text; character 7 on is in
 // phys_software_rev_rest, which the method never looks at.
 void SetRevision(Device& device, std::string_view revision) {
-    for (std::size_t i = 0; i < 6; ++i)
-        device.host().script().values[kCharacterNames[i]] = CDDCommonVariant(int(revision[i]));
-    device.host().script().values["phys_software_rev_rest"] = CDDCommonVariant(revision.substr(6).data());
+    for (std::size_t i = 0; i < 6; ++i) device.Set(kCharacterNames[i], int(revision[i]));
+    device.Set("phys_software_rev_rest", CDDCommonVariant(std::string(revision.substr(6)).c_str()));
+}
+
+// The numbers the method put, in order.  It never saves them: the number is
+// the run's, and the host keeps what it had.
+std::vector<double> PutNumbers(HostCallLog& log) {
+    std::vector<double> numbers;
+    for (const HostCall& put : log.only("putIntValue")) numbers.push_back(put.numbers().at(0));
+    return numbers;
 }
 
 struct FoldCase {
@@ -43,9 +50,8 @@ TEST(SoftwareRevisionTest, FoldsTheDigitsOfCharactersTwoToSix) {
         Device device;
         SetRevision(device, c.revision);
         EXPECT_EQ(device.Execute(id::GetNumericSoftwareRevision), 0) << c.revision;
-        EXPECT_EQ(device.host().script().values["phys_software_rev_numeric"].getInt(), c.number) << c.revision;
+        EXPECT_EQ(PutNumbers(device.host().log()), std::vector<double>{double(c.number)}) << c.revision;
         EXPECT_EQ(device.host().log().count("ReadCommand"), 1u);
-        EXPECT_EQ(device.host().log().count("putIntValue"), 1u);
         EXPECT_EQ(device.host().openMethodContexts(), 0);
     }
 }
@@ -72,12 +78,13 @@ TEST(SoftwareRevisionTest, AnAbortAfterTheReadCommandPutsNothing) {
     for (bool abortFlag : {false, true}) {
         Device device;
         SetRevision(device, "V1.01.00");
-        device.host().script().values["phys_software_rev_numeric"] = CDDCommonVariant(7);
+        device.Set("phys_software_rev_numeric", 7);
         device.host().script().abortAtCancellable = 1;
         EXPECT_EQ(device.Execute(id::GetNumericSoftwareRevision, abortFlag), abortFlag ? 0 : -2);
         EXPECT_EQ(device.host().log().count("ProcessAbort"), abortFlag ? 0u : 1u);
         EXPECT_EQ(device.host().log().count("getIntValue"), abortFlag ? 11u : 0u);
-        EXPECT_EQ(device.host().script().values["phys_software_rev_numeric"].getInt(), abortFlag ? 101 : 7);
+        EXPECT_EQ(PutNumbers(device.host().log()), abortFlag ? std::vector<double>{101} : std::vector<double>{});
+        EXPECT_EQ(device.Stored("phys_software_rev_numeric")->getInt(), 7);
     }
 }
 
@@ -86,8 +93,7 @@ TEST(SoftwareRevisionTest, AnAbortAfterTheReadCommandPutsNothing) {
 class ChangingCharactersHost : public MemoryHost {
 public:
     explicit ChangingCharactersHost(std::deque<int> answers) : m_answers(std::move(answers)) {}
-    IDDMethodContext* CreateMethodContext(int) override { return new Context(m_contextShared, m_answers); }
-    CDDCommonVariant Put(const char* name) { return m_contextShared->script.values[name]; }
+    IDDMethodContext* CreateMethodContext(int) override { return new Context(shared(), m_answers); }
 
 private:
     class Context : public ScriptedMethodContext {
@@ -105,7 +111,6 @@ private:
         std::deque<int>& m_answers;
     };
 
-    std::shared_ptr<HostShared> m_contextShared = std::make_shared<HostShared>();
     std::deque<int> m_answers;
 };
 
@@ -131,7 +136,7 @@ TEST(SoftwareRevisionTest, OnlyTheThirdReadOfACharacterCounts) {
         std::unique_ptr<CDDMethod> method(host.objects().cloneAs<CDDMethod>(id::GetNumericSoftwareRevision));
         ASSERT_TRUE(method);
         EXPECT_EQ(calculation->ExecuteMethod(0, method.get(), 0, false), 0);
-        EXPECT_EQ(host.Put("phys_software_rev_numeric").getInt(), c.number) << c.answers.size();
+        EXPECT_EQ(PutNumbers(host.log()), std::vector<double>{double(c.number)}) << c.answers.size();
         calculation->Exit();
     }
 }

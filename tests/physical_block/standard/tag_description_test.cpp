@@ -26,14 +26,14 @@ TEST(TagDescriptionTest, EachMethodCopiesOneTagIntoTheOtherAndSaves) {
     for (const CopyCase& c : kCopies) {
         for (bool abortFlag : {false, true}) {
             Device device;
-            device.host().script().values["phys_tag_desc"] = CDDCommonVariant("FT-101");
-            device.host().script().values["phys_tag_desc_vn"] = CDDCommonVariant("FT-101");
-            device.host().script().values[c.destination] = CDDCommonVariant("old");
+            device.Set("phys_tag_desc", CDDCommonVariant("FT-101"));
+            device.Set("phys_tag_desc_vn", CDDCommonVariant("FT-101"));
+            device.Set(c.destination, CDDCommonVariant("old"));
             device.host().script().abortAtCancellable = 1;
             EXPECT_EQ(device.Execute(c.method, abortFlag), 0);
             EXPECT_EQ(device.Calls(),
                       (std::vector<std::string>{"CreateMethodContext", c.begin, c.copy, "SaveValues", "getResult"}));
-            EXPECT_STREQ(device.host().script().values[c.destination].getText().ptr(), "FT-101");
+            EXPECT_STREQ(device.Stored(c.destination)->getText().ptr(), "FT-101");
             EXPECT_EQ(device.host().openMethodContexts(), 0);
         }
     }
