@@ -23,7 +23,7 @@ Session::Session(const ComponentModule& module, const std::vector<std::string>& 
     m_host.setComponent(m_calculation.get());
     m_calculation->CreateObjects();
     for (const std::string& setting : settings) {
-        const auto [variable, value] = VariableAssignment("--set", setting);
+        const auto [variable, value] = Setting(setting);
         m_host.values().set(variable->getcDefinition()->getID(), value);
     }
 }
@@ -46,12 +46,11 @@ const CDDVariable& Session::Variable(std::string_view nameOrId) {
     return *variable;
 }
 
-std::pair<const CDDVariable*, CDDCommonVariant> Session::VariableAssignment(const std::string& option,
-                                                                            const std::string& text) {
+std::pair<const CDDVariable*, CDDCommonVariant> Session::Setting(const std::string& text) {
     try {
         Assignment assignment = ParseAssignment(text);
         return {&Variable(assignment.name), std::move(assignment.value)};
     } catch (const UsageError& error) {
-        throw UsageError(option + " " + text + ": " + error.what());
+        throw UsageError("--set " + text + ": " + error.what());
     }
 }

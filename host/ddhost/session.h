@@ -26,12 +26,12 @@ public:
     const CDDObject& Item(std::string_view nameOrId);
     // The stored variable; throws UsageError when the item is of another kind.
     const CDDVariable& Variable(std::string_view nameOrId);
-    // NAME=VALUE with NAME a variable's name or ID; throws UsageError that
-    // names the option and its text.
-    std::pair<const CDDVariable*, CDDCommonVariant> VariableAssignment(const std::string& option,
-                                                                       const std::string& text);
 
 private:
+    // A --set NAME=VALUE with NAME a variable's name or ID; throws UsageError
+    // that names the option and its text.
+    std::pair<const CDDVariable*, CDDCommonVariant> Setting(const std::string& text);
+
     MemoryHost m_host;
     std::unique_ptr<IDDAttributeCalculation> m_calculation;
 };

@@ -1,4 +1,4 @@
-// Values given on the command line (--set, --value): an integer literal
+// Values given on the command line (--set): an integer literal
 // (decimal, or 0x hex up to 32 bits) is an int, a decimal that does not fit
 // an int or any other floating literal is a double, "quoted" or any other text
 // is a text (converted to Windows-1252).
