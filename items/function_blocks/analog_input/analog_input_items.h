@@ -8,8 +8,9 @@
 // that does not follow the block's number in block 4.
 #pragma once
 
-#include "alarm_records.h"
+#include "block_class.h"
 #include "commands.h"
+#include "items/function_blocks/common/alarm_records.h"
 #include "items/rules/item_macros.h"
 #include "items/rules/method_patterns.h"
 #include "menus.h"
@@ -80,16 +81,16 @@
     DD_MENU_AS(OnlineWindow_M_alarm_func##N, analog_input::AlarmWindow<B>)                                   \
     DD_MENU_AS(Page_alarm_overview_func##N, analog_input::AlarmOverviewPage<B>)                              \
     DD_MENU_AS(Page_alarm_hi_hi_alm_func##N,                                                                 \
-               (analog_input::AlarmRecordPage<B, analog_input::kUpperAlarmLimit,                             \
+               (analog_input::AlarmRecordPage<B, function_block::kUpperAlarmLimit,                           \
                                               id::func1_AI_hi_hi_alm_unacknowledged, id::func1_AI_hi_hi_lim>)) \
     DD_MENU_AS(Page_alarm_hi_alm_func##N,                                                                    \
-               (analog_input::AlarmRecordPage<B, analog_input::kUpperWarningLimit,                           \
+               (analog_input::AlarmRecordPage<B, function_block::kUpperWarningLimit,                         \
                                               id::func1_AI_hi_alm_unacknowledged, id::func1_AI_hi_lim>))     \
     DD_MENU_AS(Page_alarm_lo_alm_func##N,                                                                    \
-               (analog_input::AlarmRecordPage<B, analog_input::kLowerWarningLimit,                           \
+               (analog_input::AlarmRecordPage<B, function_block::kLowerWarningLimit,                         \
                                               id::func1_AI_lo_alm_unacknowledged, id::func1_AI_lo_lim>))     \
     DD_MENU_AS(Page_alarm_lo_lo_alm_func##N,                                                                 \
-               (analog_input::AlarmRecordPage<B, analog_input::kLowerAlarmLimit,                             \
+               (analog_input::AlarmRecordPage<B, function_block::kLowerAlarmLimit,                           \
                                               id::func1_AI_lo_lo_alm_unacknowledged, id::func1_AI_lo_lo_lim>)) \
     DD_MENU_AS(Page_alarm_sum_func##N, analog_input::AlarmSumPage<B>)                                        \
     DD_MENU_AS(Page_display_func##N, analog_input::DisplayPage<B>)                                           \
@@ -125,38 +126,38 @@
 
 #define DD_ANALOG_INPUT_PARAMETERS(B, N)                                                                       \
     DD_BLOCK_AS(function_block_##N, analog_input::Block<B>)                                                  \
-    DD_VARIABLE_AS(func##N##_AI_blk_reserve, analog_input::BlockReserve)                                     \
-    DD_VARIABLE_AS(func##N##_AI_blk_object, analog_input::BlockObject)                                       \
+    DD_VARIABLE_AS(func##N##_AI_blk_reserve, function_block::BlockReserve)                                   \
+    DD_VARIABLE_AS(func##N##_AI_blk_object, function_block::BlockObject)                                     \
     DD_VARIABLE_AS(func##N##_AI_blk_parent_class, analog_input::BlockParentClass)                            \
     DD_VARIABLE_AS(func##N##_AI_blk_class, analog_input::BlockClass)                                         \
-    DD_VARIABLE_AS(func##N##_AI_blk_dd_reference, analog_input::BlockDdReference)                            \
-    DD_VARIABLE_AS(func##N##_AI_blk_dd_rev, analog_input::BlockDdRevision)                                   \
-    DD_VARIABLE_AS(func##N##_AI_blk_profile, analog_input::BlockProfile)                                     \
-    DD_VARIABLE_AS(func##N##_AI_blk_profile_rev, analog_input::BlockProfileRevision)                         \
-    DD_VARIABLE_AS(func##N##_AI_blk_execution_time, analog_input::BlockExecutionTime)                        \
-    DD_VARIABLE_AS(func##N##_AI_blk_num_parameters, analog_input::BlockNumParameters)                        \
-    DD_VARIABLE_AS(func##N##_AI_blk_index_view_1, analog_input::BlockIndexView1)                             \
-    DD_VARIABLE_AS(func##N##_AI_blk_num_view_lists, analog_input::BlockNumViewLists)                         \
+    DD_VARIABLE_AS(func##N##_AI_blk_dd_reference, function_block::BlockDdReference)                          \
+    DD_VARIABLE_AS(func##N##_AI_blk_dd_rev, function_block::BlockDdRevision)                                 \
+    DD_VARIABLE_AS(func##N##_AI_blk_profile, function_block::BlockProfile)                                   \
+    DD_VARIABLE_AS(func##N##_AI_blk_profile_rev, function_block::BlockProfileRevision)                       \
+    DD_VARIABLE_AS(func##N##_AI_blk_execution_time, function_block::BlockExecutionTime)                      \
+    DD_VARIABLE_AS(func##N##_AI_blk_num_parameters, function_block::BlockNumParameters)                      \
+    DD_VARIABLE_AS(func##N##_AI_blk_index_view_1, function_block::BlockIndexView1)                           \
+    DD_VARIABLE_AS(func##N##_AI_blk_num_view_lists, function_block::BlockNumViewLists)                       \
     DD_VARIABLE_AS(func##N##_AI_st_rev, kStaticRevisionRow)                                        \
     DD_VARIABLE_AS(func##N##_AI_tag_desc, kTagDescriptionRow)                                      \
     DD_VARIABLE_AS(func##N##_AI_strategy, kStrategyRow)                                            \
     DD_VARIABLE_AS(func##N##_AI_alert_key, kAlertKeyRow)                                           \
-    DD_VARIABLE_AS(func##N##_AI_hi_hi_lim, (analog_input::AlarmLimit<B, analog_input::kUpperAlarmLimit>))    \
-    DD_VARIABLE_AS(func##N##_AI_hi_lim, (analog_input::AlarmLimit<B, analog_input::kUpperWarningLimit>))     \
-    DD_VARIABLE_AS(func##N##_AI_lo_lim, (analog_input::AlarmLimit<B, analog_input::kLowerWarningLimit>))     \
-    DD_VARIABLE_AS(func##N##_AI_lo_lo_lim, (analog_input::AlarmLimit<B, analog_input::kLowerAlarmLimit>))    \
+    DD_VARIABLE_AS(func##N##_AI_hi_hi_lim, (analog_input::AlarmLimit<B, function_block::kUpperAlarmLimit>))  \
+    DD_VARIABLE_AS(func##N##_AI_hi_lim, (analog_input::AlarmLimit<B, function_block::kUpperWarningLimit>))   \
+    DD_VARIABLE_AS(func##N##_AI_lo_lim, (analog_input::AlarmLimit<B, function_block::kLowerWarningLimit>))   \
+    DD_VARIABLE_AS(func##N##_AI_lo_lo_lim, (analog_input::AlarmLimit<B, function_block::kLowerAlarmLimit>))  \
     DD_VARIABLE_AS(func##N##_AI_pv_ftime, analog_input::FilterTime)                                          \
-    DD_VARIABLE_AS(func##N##_AI_actual_mode, analog_input::ActualMode)                                       \
-    DD_VARIABLE_AS(func##N##_AI_permitted_mode, analog_input::PermittedMode)                                 \
-    DD_VARIABLE_AS(func##N##_AI_normal_mode, analog_input::NormalMode)                                       \
-    DD_VARIABLE_AS(func##N##_AI_current_state_alarm_sum, analog_input::CurrentStateAlarmSum)                 \
-    DD_VARIABLE_AS(func##N##_AI_unacknowledged_state_alarm_sum, analog_input::UnacknowledgedStateAlarmSum)   \
-    DD_VARIABLE_AS(func##N##_AI_unreported_state_alarm_sum, analog_input::UnreportedStateAlarmSum)           \
-    DD_VARIABLE_AS(func##N##_AI_disabled_state_alarm_sum, analog_input::DisabledStateAlarmSum)               \
-    DD_VARIABLE_AS(func##N##_AI_batch_id, analog_input::BatchId)                                             \
-    DD_VARIABLE_AS(func##N##_AI_batch_unit, analog_input::BatchUnit)                                         \
-    DD_VARIABLE_AS(func##N##_AI_batch_operation, analog_input::BatchOperation)                               \
-    DD_VARIABLE_AS(func##N##_AI_batch_phase, analog_input::BatchPhase)                                       \
+    DD_VARIABLE_AS(func##N##_AI_actual_mode, function_block::ActualMode)                                     \
+    DD_VARIABLE_AS(func##N##_AI_permitted_mode, function_block::PermittedMode)                               \
+    DD_VARIABLE_AS(func##N##_AI_normal_mode, function_block::NormalMode)                                     \
+    DD_VARIABLE_AS(func##N##_AI_current_state_alarm_sum, function_block::CurrentStateAlarmSum)               \
+    DD_VARIABLE_AS(func##N##_AI_unacknowledged_state_alarm_sum, function_block::UnacknowledgedStateAlarmSum) \
+    DD_VARIABLE_AS(func##N##_AI_unreported_state_alarm_sum, function_block::UnreportedStateAlarmSum)         \
+    DD_VARIABLE_AS(func##N##_AI_disabled_state_alarm_sum, function_block::DisabledStateAlarmSum)             \
+    DD_VARIABLE_AS(func##N##_AI_batch_id, function_block::BatchId)                                           \
+    DD_VARIABLE_AS(func##N##_AI_batch_unit, function_block::BatchUnit)                                       \
+    DD_VARIABLE_AS(func##N##_AI_batch_operation, function_block::BatchOperation)                             \
+    DD_VARIABLE_AS(func##N##_AI_batch_phase, function_block::BatchPhase)                                     \
     DD_VARIABLE_AS(func##N##_AI_out_status_limit, analog_input::OutputStatusLimit<B>)                        \
     DD_VARIABLE_AS(func##N##_AI_pv_lower_range_value, analog_input::InputLowerRangeValue)                    \
     DD_VARIABLE_AS(func##N##_AI_out_upper_range_value, analog_input::OutputUpperRangeValue)                  \
@@ -165,10 +166,10 @@
     DD_VARIABLE_AS(func##N##_AI_lin_type, analog_input::LinearizationType)                                   \
     DD_VARIABLE_AS(func##N##_AI_FSafeType, analog_input::FailSafeType)                                       \
     DD_VARIABLE_AS(func##N##_AI_FSafeValue, analog_input::FailSafeValue<B>)                                  \
-    DD_ANALOG_INPUT_ALARM_RECORD(N, hi_hi, analog_input::kUpperAlarmRecord)                                  \
-    DD_ANALOG_INPUT_ALARM_RECORD(N, hi, analog_input::kUpperWarningRecord)                                   \
-    DD_ANALOG_INPUT_ALARM_RECORD(N, lo, analog_input::kLowerWarningRecord)                                   \
-    DD_ANALOG_INPUT_ALARM_RECORD(N, lo_lo, analog_input::kLowerAlarmRecord)                                  \
+    DD_ANALOG_INPUT_ALARM_RECORD(N, hi_hi, function_block::kUpperAlarmRecord)                                \
+    DD_ANALOG_INPUT_ALARM_RECORD(N, hi, function_block::kUpperWarningRecord)                                 \
+    DD_ANALOG_INPUT_ALARM_RECORD(N, lo, function_block::kLowerWarningRecord)                                 \
+    DD_ANALOG_INPUT_ALARM_RECORD(N, lo_lo, function_block::kLowerAlarmRecord)                                \
     DD_VARIABLE_AS(func##N##_AI_simulate_status_limit, analog_input::SimulateStatusLimit<B>)                 \
     DD_VARIABLE_AS(func##N##_AI_out_unit_text, analog_input::OutputUnitText)                                 \
     DD_VARIABLE_AS(func##N##_AI_out_decimal_point, analog_input::OutputDecimalPoint)                         \
@@ -178,11 +179,11 @@
     DD_VARIABLE_AS(func##N##_AI_alarm_hys, analog_input::AlarmHysteresis<B>)
 
 #define DD_ANALOG_INPUT_ALARM_RECORD(N, limit, texts)                                                          \
-    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_unacknowledged, analog_input::AlarmUnacknowledged<texts>)      \
-    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_state, analog_input::AlarmState<texts>)                        \
-    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_time_stamp, analog_input::AlarmTimeStamp)                      \
-    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_subcode, analog_input::AlarmSubcode<texts>)                    \
-    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_value, analog_input::AlarmValue<texts>)
+    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_unacknowledged, function_block::AlarmUnacknowledged<texts>)    \
+    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_state, function_block::AlarmState<texts>)                      \
+    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_time_stamp, function_block::AlarmTimeStamp)                    \
+    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_subcode, function_block::AlarmSubcode<texts>)                  \
+    DD_VARIABLE_AS(func##N##_AI_##limit##_alm_value, function_block::AlarmValue<texts>)
 
 #define DD_ANALOG_INPUT_METHOD_BODY(name, Body, B)                                                             \
     int CDDAttributeCalculation::MethodBody_##name(int context, CDDMethod* method, int parameter,            \

@@ -161,7 +161,8 @@ constexpr MenuRow AlarmOverviewPage = {
 };
 
 // One alarm record's page: its limit fourth and read only; no time stamp.
-template <const AnalogInputBlock& B, const LimitTexts& limitTexts, DDLong unacknowledged, DDLong limit>
+template <const AnalogInputBlock& B, const function_block::LimitTexts& limitTexts, DDLong unacknowledged,
+          DDLong limit>
 constexpr MenuRow AlarmRecordPage = {
     .access = DD_ACCESS_OFFLINE,
     .label = limitTexts.label,

@@ -100,7 +100,7 @@ inline constexpr MenuRow AlarmOverviewPage = {
 };
 
 // One alarm record without its time stamp, with its limit read only.
-template <const TotalizerBlock& block, const analog_input::LimitTexts& limitTexts, DDLong unacknowledged,
+template <const TotalizerBlock& block, const function_block::LimitTexts& limitTexts, DDLong unacknowledged,
           DDLong limit>
 inline constexpr MenuRow AlarmPage = {
     .access = DD_ACCESS_OFFLINE,
@@ -110,16 +110,16 @@ inline constexpr MenuRow AlarmPage = {
 };
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& UpperAlarmPage =
-    AlarmPage<block, analog_input::kUpperAlarmLimit, id::func5_TOT_hi_hi_alm_unacknowledged, id::func5_TOT_hi_hi_lim>;
+    AlarmPage<block, function_block::kUpperAlarmLimit, id::func5_TOT_hi_hi_alm_unacknowledged, id::func5_TOT_hi_hi_lim>;
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& UpperWarningPage =
-    AlarmPage<block, analog_input::kUpperWarningLimit, id::func5_TOT_hi_alm_unacknowledged, id::func5_TOT_hi_lim>;
+    AlarmPage<block, function_block::kUpperWarningLimit, id::func5_TOT_hi_alm_unacknowledged, id::func5_TOT_hi_lim>;
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& LowerWarningPage =
-    AlarmPage<block, analog_input::kLowerWarningLimit, id::func5_TOT_lo_alm_unacknowledged, id::func5_TOT_lo_lim>;
+    AlarmPage<block, function_block::kLowerWarningLimit, id::func5_TOT_lo_alm_unacknowledged, id::func5_TOT_lo_lim>;
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& LowerAlarmPage =
-    AlarmPage<block, analog_input::kLowerAlarmLimit, id::func5_TOT_lo_lo_alm_unacknowledged, id::func5_TOT_lo_lo_lim>;
+    AlarmPage<block, function_block::kLowerAlarmLimit, id::func5_TOT_lo_lo_alm_unacknowledged, id::func5_TOT_lo_lo_lim>;
 
 template <const TotalizerBlock& block>
 inline constexpr MenuRow AlarmSumPage = {

@@ -1,13 +1,13 @@
 // The template's block item, collections, variables and unit relation.  Each
 // row is a variable template on the block it belongs to; only the rows that
 // name other items, read host values or carry the block's number use it.
-// The standard parameters and alarm records that every function block
-// repeats word for word are the analog input template's rows.
+// The standard parameters, alarm records and limit texts that every function
+// block repeats word for word are the function blocks' common rows.
 #pragma once
 
-#include "items/function_blocks/analog_input/alarm_records.h"
-#include "items/function_blocks/analog_input/process_parameters.h"
-#include "items/function_blocks/analog_input/standard_parameters.h"
+#include "items/function_blocks/common/alarm_limits.h"
+#include "items/function_blocks/common/alarm_records.h"
+#include "items/function_blocks/common/standard_parameters.h"
 #include "items/rules/conditions.h"
 #include "items/rules/status_limit.h"
 #include "totalizer_block.h"
@@ -17,7 +17,7 @@ namespace totalizer {
 // ---------------------------------------------------------------- block and collections
 
 template <const TotalizerBlock& block>
-inline constexpr BlockRow FunctionBlock = {.type = DD_BLOCK_FUNCTION, .number = block.number};
+inline constexpr const BlockRow& FunctionBlock = function_block::Block<block.number>;
 
 inline constexpr const char* kAlarmSummaryText = "Alarm Summary"
                                                  "  |de|Summenalarm"
@@ -74,16 +74,16 @@ inline constexpr TypeRow kTotalizerClass = {
 
 template <const TotalizerBlock&>
 inline constexpr VariableRow BlockParentClass =
-    analog_input::HeaderMember<analog_input::kBlockParentClass, kCalculationParentClass>;
+    function_block::HeaderMember<function_block::kBlockParentClass, kCalculationParentClass>;
 template <const TotalizerBlock&>
-inline constexpr VariableRow BlockClass = analog_input::HeaderMember<analog_input::kBlockClass, kTotalizerClass>;
+inline constexpr VariableRow BlockClass = function_block::HeaderMember<function_block::kBlockClass, kTotalizerClass>;
 
 // ---------------------------------------------------------------- totalizer controls and limits
 
 // The limits' list follows the total's quality, read before the access state.
 template <const TotalizerBlock& block>
 inline constexpr VariableRow TotalStatusLimit = {
-    .label = analog_input::kStatusLabel,
+    .label = function_block::kStatusLabel,
     .help = kStatusQualitiesHelp,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_OUTPUT},
     .handling = AfterType(WritableIf(ManualWriteAccessCondition<block.targetMode>)),
@@ -179,7 +179,7 @@ inline constexpr VariableRow PresetValue = {
 };
 
 // A limit with the analog input's texts and default, shown with two decimals.
-template <const analog_input::LimitTexts& limit>
+template <const function_block::LimitTexts& limit>
 inline constexpr VariableRow Limit = {
     .label = limit.label,
     .help = limit.help,
@@ -190,20 +190,20 @@ inline constexpr VariableRow Limit = {
 
 template <const TotalizerBlock&>
 inline constexpr VariableRow AlarmHysteresis = {
-    .label = analog_input::kLimitHysteresis.label,
-    .help = analog_input::kLimitHysteresis.help,
+    .label = function_block::kLimitHysteresis.label,
+    .help = function_block::kLimitHysteresis.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadWrite,
     .type = {.code = DD_TYPE_FLOAT, .displayFormat = ".2f", .editFormat = "%G", .defaultValue = Double(0.0)},
 };
 template <const TotalizerBlock&>
-inline constexpr VariableRow UpperAlarmLimit = Limit<analog_input::kUpperAlarmLimit>;
+inline constexpr VariableRow UpperAlarmLimit = Limit<function_block::kUpperAlarmLimit>;
 template <const TotalizerBlock&>
-inline constexpr VariableRow UpperWarningLimit = Limit<analog_input::kUpperWarningLimit>;
+inline constexpr VariableRow UpperWarningLimit = Limit<function_block::kUpperWarningLimit>;
 template <const TotalizerBlock&>
-inline constexpr VariableRow LowerWarningLimit = Limit<analog_input::kLowerWarningLimit>;
+inline constexpr VariableRow LowerWarningLimit = Limit<function_block::kLowerWarningLimit>;
 template <const TotalizerBlock&>
-inline constexpr VariableRow LowerAlarmLimit = Limit<analog_input::kLowerAlarmLimit>;
+inline constexpr VariableRow LowerAlarmLimit = Limit<function_block::kLowerAlarmLimit>;
 
 // ---------------------------------------------------------------- channel, total and unit
 

@@ -1,12 +1,12 @@
-// The four alarm records of the analog input block's output, one per limit:
-// unacknowledged flag, state, time stamp, subcode and the output value at the
-// alarm.  Read only, fixed and always valid; the records differ only in the
-// texts that name their limit.
+// The four alarm records every function block keeps of its output, one per
+// limit: unacknowledged flag, state, time stamp, subcode and the output value
+// at the alarm.  Read only, fixed and always valid; the records differ only in
+// the texts that name their limit.
 #pragma once
 
 #include "standard_parameters.h"
 
-namespace analog_input {
+namespace function_block {
 
 struct AlarmRecordTexts {
     const char* unacknowledgedLabel;
@@ -29,7 +29,7 @@ constexpr VariableRow AlarmUnacknowledged = {
 
 template <const AlarmRecordTexts& texts>
 constexpr VariableRow AlarmState = {
-    .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
+    .label = kStatusLabel,
     .help = texts.stateHelp,
     .classes = {DD_CLASS_DYNAMIC, DD_CLASS_CONTAINED},
     .handling = kReadOnly,
@@ -183,4 +183,4 @@ constexpr AlarmRecordTexts kLowerAlarmRecord = {
                  "inferior de alarma. ",
 };
 
-}  // namespace analog_input
+}  // namespace function_block

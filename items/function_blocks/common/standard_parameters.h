@@ -1,19 +1,21 @@
-// The analog input block's item and its standard parameters: the block
-// header record, mode record, alarm summary record and batch information
-// (the static revision, tag, strategy and alert key are the shared standard
-// rows).  Fixed attributes, always valid.
+// The standard parameters every function block has, word for word: the
+// members of the block header record (the classes they name are each block's
+// own), the mode record, the alarm summary record and the batch information.
+// The static revision, tag, strategy and alert key are the standard rows all
+// blocks share.  Fixed attributes, always valid.
 #pragma once
 
-#include "analog_input_block.h"
 #include "items/rules/block_header_enumerations.h"
 #include "items/rules/block_parameter_texts.h"
 #include "items/rules/mode_enumeration.h"
+#include "items/rules/rows.h"
 #include "items/rules/standard_parameter_rows.h"
 
-namespace analog_input {
+namespace function_block {
 
-template <const AnalogInputBlock& B>
-constexpr BlockRow Block = {.type = DD_BLOCK_FUNCTION, .number = B.number};
+// The block item of function block `number`.
+template <int number>
+inline constexpr BlockRow Block = {.type = DD_BLOCK_FUNCTION, .number = number};
 
 // A read-only member of the block header record.
 template <const ItemTexts& texts, const TypeRow& type>
@@ -46,11 +48,6 @@ constexpr ItemTexts kBlockParentClass = {
              "elemento di posizionamento etc)"
              "  |es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, "
              "etc.)"};
-constexpr TypeRow kBlockParentClassType = {
-    .code = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .maxEnumIndex = 1,
-    .enumerators = {{1, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"}}};
 
 constexpr ItemTexts kBlockClass = {
     .label = "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase",
@@ -61,12 +58,6 @@ constexpr ItemTexts kBlockClass = {
              "  |it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale "
              "etc.)"
              "  |es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."};
-constexpr TypeRow kBlockClassType = {
-    .code = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .maxEnumIndex = 1,
-    .enumerators = {{1, "Analog Input  |de|Analogeingang  |fr|Entrée analogique  |it|Ingresso analogico"
-                        "  |es|Entrada analógica"}}};
 
 constexpr TypeRow kBlockProfileType = {
     .code = DD_TYPE_ENUMERATED, .size = 2, .maxEnumIndex = 16514, .sharedEnumerators = kProfileEnumeration};
@@ -91,8 +82,6 @@ constexpr ItemTexts kBlockNumParameters = {
 
 constexpr VariableRow BlockReserve = HeaderMember<kBlockReserve, kUnsigned1>;
 constexpr VariableRow BlockObject = HeaderMember<kBlockObject, kBlockObjectType>;
-constexpr VariableRow BlockParentClass = HeaderMember<kBlockParentClass, kBlockParentClassType>;
-constexpr VariableRow BlockClass = HeaderMember<kBlockClass, kBlockClassType>;
 constexpr VariableRow BlockDdReference = HeaderMember<kBlockDdReference, kUnsigned4>;
 constexpr VariableRow BlockDdRevision = HeaderMember<kBlockDdRevision, kUnsigned2>;
 constexpr VariableRow BlockProfile = HeaderMember<kBlockProfile, kBlockProfileType>;
@@ -182,6 +171,10 @@ constexpr VariableRow UnacknowledgedStateAlarmSum = AlarmSum<kUnacknowledgedStat
 constexpr VariableRow UnreportedStateAlarmSum = AlarmSum<kUnreportedStateAlarmSum>;
 constexpr VariableRow DisabledStateAlarmSum = AlarmSum<kDisabledStateAlarmSum>;
 
+// The label of a status: an alarm record's state and the limit part of a
+// block's output status.
+constexpr const char* kStatusLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+
 // ---------------------------------------------------------------- batch information
 
 // Writable in every access state.  The labels carry no German segment.
@@ -241,4 +234,4 @@ constexpr VariableRow BatchUnit = BatchField<kBatchUnit, 2>;
 constexpr VariableRow BatchOperation = BatchField<kBatchOperation, 2>;
 constexpr VariableRow BatchPhase = BatchField<kBatchPhase, 2>;
 
-}  // namespace analog_input
+}  // namespace function_block
