@@ -178,7 +178,8 @@ inline constexpr VariableRow PresetValue = {
     .type = {.code = DD_TYPE_FLOAT, .displayFormat = "%G", .editFormat = "%G", .defaultValue = Double(0.0)},
 };
 
-// A limit with the analog input's texts and default, shown with two decimals.
+// A limit with the texts and default every function block's limit has, shown
+// with two decimals.
 template <const function_block::LimitTexts& limit>
 inline constexpr VariableRow Limit = {
     .label = limit.label,
