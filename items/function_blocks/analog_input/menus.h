@@ -4,6 +4,7 @@
 // valid; no menu reads a value.
 #pragma once
 
+#include "items/function_blocks/common/labels.h"
 #include "process_parameters.h"
 
 namespace analog_input {
@@ -13,9 +14,6 @@ template <bool listed>
 bool ListedInThisBlock(RuleContext&) {
     return listed;
 }
-
-constexpr const char* kAlarmSummaryText =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
 
 // ---------------------------------------------------------------- collections
 
@@ -31,7 +29,7 @@ constexpr CollectionRow Overview = {
 template <const AnalogInputBlock& B>
 constexpr CollectionRow ShortOverview = {
     .label = "",
-    .members = {{"alarm_sum", B.Item(id::func1_AI_current_state_alarm_sum), kAlarmSummaryText}},
+    .members = {{"alarm_sum", B.Item(id::func1_AI_current_state_alarm_sum), function_block::kAlarmSummaryText}},
 };
 
 // The same items without texts, for pages whose columns say what they are.
@@ -53,8 +51,6 @@ constexpr CollectionRow BlankOverview = {
 
 // ---------------------------------------------------------------- labels
 
-constexpr const char* kOutputValueLabel =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 constexpr const char* kOutputValueHelp =
     "Output Value: Process variable (including transfer function and damping   settings). In MAN mode the output "
     "value may be specified by an operator."
@@ -66,8 +62,6 @@ constexpr const char* kOutputValueHelp =
     "smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente."
     "  |es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
     "el valor de salida lo especifica el   operador. ";
-constexpr const char* kBatchLabel =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch";
 constexpr const char* kProcessValueScaleLabel =
     "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura"
     "  |es|Escala v. medidos";
@@ -77,9 +71,6 @@ constexpr const char* kOutputScaleLabel =
 constexpr const char* kFailSafeLabel =
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto"
     "  |es|Comportamiento en caso de fallo";
-constexpr const char* kOutputLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita"
-    "  |es|Límites de salida";
 constexpr const char* kHumanInterfaceLabel =
     "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande"
     "  |it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
@@ -97,7 +88,7 @@ constexpr MenuRow OutputDisplay = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow OutputBarDisplay = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kOutputValueLabel,
+    .label = function_block::kOutputValueLabel,
     .help = kOutputValueHelp,
     .entries = {{B.Item(id::func1_AI_out_value), true},
                 {B.Item(id::func1_AI_out_lower_range_value), true},
@@ -140,7 +131,7 @@ constexpr MenuRow AlarmWindow = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow AlarmOverviewPage = {
     .access = DD_ACCESS_OFFLINE,
-    .label = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis",
+    .label = function_block::kOverviewLabel,
     .help = "Column 1: limit, column 2: state, column 3: alarm value"
             "  |de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert"
             "  |fr|Colonne 1 : Valeur limite, Colonne 2 : Etat, Colonne 3 : Valeur de l'alarme"
@@ -176,7 +167,7 @@ constexpr MenuRow AlarmRecordPage = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow AlarmSumPage = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kAlarmSummaryText,
+    .label = function_block::kAlarmSummaryText,
     .entries = {{B.Item(id::func1_AI_current_state_alarm_sum)},
                 {B.Item(id::func1_AI_unacknowledged_state_alarm_sum)},
                 {B.Item(id::func1_AI_unreported_state_alarm_sum)},
@@ -209,7 +200,7 @@ constexpr MenuRow DisplayGroup = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow OutputDisplayGroup = {
     .access = DD_ACCESS_OFFLINE,
-    .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+    .label = function_block::kOutputLabel,
     .entries = {{B.Item(id::func1_AI_actual_mode)},
                 {B.Item(id::func1_AI_out_status_quality), true},
                 {B.Item(id::func1_AI_out_status_limit), true},
@@ -219,7 +210,7 @@ constexpr MenuRow OutputDisplayGroup = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow InputDisplayGroup = {
     .access = DD_ACCESS_OFFLINE,
-    .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+    .label = function_block::kInputLabel,
     .entries = {{B.Item(id::func1_AI_simulation_enabled), true}},
 };
 
@@ -253,8 +244,7 @@ constexpr MenuRow SimulationInputGroup = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow SimulationOutputPage = {
     .access = DD_ACCESS_OFFLINE,
-    .label = "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)"
-             "  |es|Simulación (salida)",
+    .label = function_block::kSimulationOutputLabel,
     .entries = {{B.Item(id::func1_AI_target_mode)},
                 {B.Item(id::func1_AI_actual_mode)},
                 {B.Item(id::Group_simulate_output_func1)}},
@@ -263,7 +253,7 @@ constexpr MenuRow SimulationOutputPage = {
 template <const AnalogInputBlock& B>
 constexpr MenuRow SimulationOutputGroup = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kOutputValueLabel,
+    .label = function_block::kOutputValueLabel,
     .entries = {{B.Item(id::func1_AI_out_value)},
                 {B.Item(id::func1_AI_out_status_quality)},
                 {B.Item(id::func1_AI_out_status_limit)}},
@@ -280,7 +270,7 @@ constexpr MenuRow ParameterTable = {
 };
 
 template <const AnalogInputBlock& B, bool readOnly>
-constexpr MenuRow BatchTable = ParameterTable<B, kBatchLabel, readOnly, id::func1_AI_batch_id, id::func1_AI_batch_unit,
+constexpr MenuRow BatchTable = ParameterTable<B, function_block::kBatchInformationLabel, readOnly, id::func1_AI_batch_id, id::func1_AI_batch_unit,
                                               id::func1_AI_batch_operation, id::func1_AI_batch_phase>;
 template <const AnalogInputBlock& B, bool readOnly>
 constexpr MenuRow InputScaleTable = ParameterTable<B, kProcessValueScaleLabel, readOnly,
@@ -293,7 +283,7 @@ constexpr MenuRow FailSafeTable =
     ParameterTable<B, kFailSafeLabel, readOnly, id::func1_AI_FSafeType, id::func1_AI_FSafeValue>;
 // The limits from lo_lo up to hi_hi, then the hysteresis.
 template <const AnalogInputBlock& B, bool readOnly>
-constexpr MenuRow LimitsTable = ParameterTable<B, kOutputLimitsLabel, readOnly, id::func1_AI_lo_lo_lim,
+constexpr MenuRow LimitsTable = ParameterTable<B, function_block::kOutputLimitsLabel, readOnly, id::func1_AI_lo_lo_lim,
                                                id::func1_AI_lo_lim, id::func1_AI_hi_lim, id::func1_AI_hi_hi_lim,
                                                id::func1_AI_alarm_hys>;
 template <const AnalogInputBlock& B, bool readOnly>

@@ -6,6 +6,8 @@
 
 #include "analog_input_rules.h"
 #include "items/function_blocks/common/alarm_limits.h"
+#include "items/function_blocks/common/channels.h"
+#include "items/function_blocks/common/labels.h"
 #include "items/function_blocks/common/standard_parameters.h"
 #include "items/rules/block_parameter_texts.h"
 #include "items/rules/rows.h"
@@ -58,7 +60,7 @@ constexpr MethodRow RereadUnitsMethod = {.access = DD_ACCESS_ONLINE, .classes = 
 // An operator sets the output in MAN; each read fetches its unit again.
 template <const AnalogInputBlock& B>
 constexpr VariableRow OutputValue = {
-    .label = "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida",
+    .label = function_block::kOutputValueLabel,
     .help = "Output Value: Process variable (including transfer function and damping   settings). In MAN mode the "
             "output value may be specified by an operator."
             "  |de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im "
@@ -238,11 +240,11 @@ constexpr VariableRow OutputUnitText = {
 
 // The transducer measurement that feeds the block; each block has its own default.
 inline constexpr EnumeratorRow kChannelEnumeration[] = {
-    {273, "VOLUME FLOW  |de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
-    {277, "CALC. MASS FLOW  |de|BERECHN.MASSEFL.|fr|DEBIT MASS.CALC.|it|PORT.MASS. CALC."},
-    {398, "COR. VOLUME FLOW  |de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD."},
+    function_block::kVolumeFlowChannel,
+    function_block::kCalculatedMassFlowChannel,
+    function_block::kCorrectedVolumeFlowChannel,
     {285, "TEMPERATURE  |de|TEMPERATUR"},
-    {116, "CALC. HEAT FLOW  |de|BERECHNETER WÄRMWFLUSS"},
+    function_block::kCalculatedHeatFlowChannel,
     {281, "DENSITY  |de|DICHTE"},
     {118, "SPEC. ENTALPY  |de|SPEZ. ENTHALPIE"},
     {120, "CALC. SATUR. STEAM PRESSURE"},
@@ -255,17 +257,8 @@ inline constexpr EnumeratorRow kChannelEnumeration[] = {
 
 template <const AnalogInputBlock& B>
 constexpr VariableRow Channel = {
-    .label = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal",
-    .help = "The number of the channel that is connected to this function   block. It defines the associated "
-            "transducer block."
-            "  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
-            "Transducer Block."
-            "  |fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
-            "correspondant."
-            "  |it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il "
-            "blocco trasduttore."
-            "  |es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
-            "transductor correspondiente. ",
+    .label = function_block::kChannel.label,
+    .help = function_block::kChannel.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_ENUMERATED,

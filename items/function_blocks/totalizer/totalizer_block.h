@@ -8,15 +8,8 @@
 
 #include <span>
 
+#include "items/function_blocks/common/channels.h"
 #include "items/rules/rows.h"
-
-// Codes of a totalizer's channel: the flow quantity it sums.
-namespace channel {
-constexpr int kVolumeFlow = 273;
-constexpr int kCalculatedMassFlow = 277;
-constexpr int kCorrectedVolumeFlow = 398;
-constexpr int kCalculatedHeatFlow = 116;
-}  // namespace channel
 
 struct FluidChannel {
     int fluid;

@@ -7,7 +7,6 @@
 
 namespace totalizer {
 
-inline constexpr const char* kOverviewLabel = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";
 inline constexpr const char* kTotalizerResetLabel = "Totalizer reset"
                                                     "  |de|Zähler rücksetzen"
                                                     "  |fr|Remise à zéro compteur"
@@ -18,33 +17,11 @@ inline constexpr const char* kTotalizerValueLabel = "Totalizer Value"
                                                     "  |fr|Sortie compteur"
                                                     "  |it|Uscita contatore"
                                                     "  |es|Salida totalizador";
-inline constexpr const char* kOutputLabel = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
-inline constexpr const char* kInputLabel = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
-inline constexpr const char* kSimulationOutputLabel = "Simulation (Output)"
-                                                      "  |de|Simulation (Ausgang)"
-                                                      "  |fr|Simulation (Sortie)"
-                                                      "  |it|Simulazione (uscita)"
-                                                      "  |es|Simulación (salida)";
 inline constexpr const char* kSimulationTotalizerLabel = "Simulation (Totalizer)"
                                                          "  |de|Simulation (Zählwerk)"
                                                          "  |fr|Simulation (Compteur)"
                                                          "  |it|Simulazione (contatore)"
                                                          "  |es|Simulación (Totalizador)";
-inline constexpr const char* kOutputValueLabel = "Output Value"
-                                                 "  |de|Ausgangswert"
-                                                 "  |fr|Valeur de sortie"
-                                                 "  |it|Valore di uscita"
-                                                 "  |es|Valor de salida";
-inline constexpr const char* kBatchInformationLabel = "Batch Information"
-                                                      "  |de|Batch-Information"
-                                                      "  |fr|Information Batch"
-                                                      "  |it|Informazione batch"
-                                                      "  |es|Información batch";
-inline constexpr const char* kOutputLimitsLabel = "Output Limits"
-                                                  "  |de|Ausgangsgrenzwerte"
-                                                  "  |fr|Valeurs de sortie limites"
-                                                  "  |it|Limiti di uscita"
-                                                  "  |es|Límites de salida";
 
 constexpr bool kReadOnly = true;
 
@@ -84,7 +61,7 @@ inline constexpr const MenuRow& AlarmWindowOffline = AlarmWindow<block, DD_ACCES
 template <const TotalizerBlock& block>
 inline constexpr MenuRow AlarmOverviewPage = {
     .access = block.alarmWindowAccess,
-    .label = kOverviewLabel,
+    .label = function_block::kOverviewLabel,
     .entries = {{block.Item(id::func5_TOT_hi_hi_lim), kReadOnly},
                 {block.Item(id::func5_TOT_hi_lim), kReadOnly},
                 {block.Item(id::func5_TOT_lo_lim), kReadOnly},
@@ -124,7 +101,7 @@ inline constexpr const MenuRow& LowerAlarmPage =
 template <const TotalizerBlock& block>
 inline constexpr MenuRow AlarmSumPage = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kAlarmSummaryText,
+    .label = function_block::kAlarmSummaryText,
     .entries = {{block.Item(id::func5_TOT_current_state_alarm_sum)},
                 {block.Item(id::func5_TOT_unacknowledged_state_alarm_sum)},
                 {block.Item(id::func5_TOT_unreported_state_alarm_sum)},
@@ -188,7 +165,7 @@ inline constexpr MenuRow ValueDisplayGroup = {
 template <const TotalizerBlock& block>
 inline constexpr MenuRow OutputDisplayGroup = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kOutputLabel,
+    .label = function_block::kOutputLabel,
     .entries = {{block.Item(id::func5_TOT_actual_mode)},
                 {block.totalQuality, kReadOnly},
                 {block.Item(id::func5_TOT_total_status_limit), kReadOnly},
@@ -200,7 +177,7 @@ inline constexpr MenuRow ValueDisplay = {
     .access = DD_ACCESS_OFFLINE, .label = kTotalizerValueLabel, .entries = {{block.Item(id::func5_TOT_total_value)}}};
 
 template <const TotalizerBlock&>
-inline constexpr MenuRow InputDisplayGroup = {.access = DD_ACCESS_OFFLINE, .label = kInputLabel};
+inline constexpr MenuRow InputDisplayGroup = {.access = DD_ACCESS_OFFLINE, .label = function_block::kInputLabel};
 
 // ---------------------------------------------------------------- simulation
 
@@ -215,7 +192,7 @@ inline constexpr MenuRow SimulationPage = {
 template <const TotalizerBlock& block>
 inline constexpr MenuRow SimulatedOutputGroup = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kOutputValueLabel,
+    .label = function_block::kOutputValueLabel,
     .entries = {{block.Item(id::func5_TOT_total_value)},
                 {block.totalQuality},
                 {block.Item(id::func5_TOT_total_status_limit)}},
@@ -230,7 +207,7 @@ inline constexpr MenuRow TotalizerSimulationDialog = {.access = DD_ACCESS_OFFLIN
                                                       .entries = {{block.Item(id::Page_simulation_output_func5_TOT)}}};
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& OutputSimulationPage =
-    SimulationPage<block, kSimulationOutputLabel, id::Group_simulate_output_func5>;
+    SimulationPage<block, function_block::kSimulationOutputLabel, id::Group_simulate_output_func5>;
 template <const TotalizerBlock& block>
 inline constexpr const MenuRow& TotalizerSimulationPage =
     SimulationPage<block, kSimulationTotalizerLabel, id::Group_simulate_output_func5_TOT>;
@@ -275,7 +252,7 @@ inline constexpr const MenuRow& ReadOnlyParameterTab =
 template <const TotalizerBlock& block, bool readOnly>
 inline constexpr MenuRow BatchTab = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kBatchInformationLabel,
+    .label = function_block::kBatchInformationLabel,
     .entries = {{block.Item(id::func5_TOT_batch_id), readOnly},
                 {block.Item(id::func5_TOT_batch_unit), readOnly},
                 {block.Item(id::func5_TOT_batch_operation), readOnly},
@@ -290,7 +267,7 @@ inline constexpr const MenuRow& ReadOnlyBatchTab = BatchTab<block, kReadOnly>;
 template <const TotalizerBlock& block, bool readOnly>
 inline constexpr MenuRow LimitsTab = {
     .access = DD_ACCESS_OFFLINE,
-    .label = kOutputLimitsLabel,
+    .label = function_block::kOutputLimitsLabel,
     .entries = {{block.Item(id::func5_TOT_lo_lo_lim), readOnly},
                 {block.Item(id::func5_TOT_lo_lim), readOnly},
                 {block.Item(id::func5_TOT_hi_lim), readOnly},

@@ -7,6 +7,8 @@
 
 #include "items/function_blocks/common/alarm_limits.h"
 #include "items/function_blocks/common/alarm_records.h"
+#include "items/function_blocks/common/channels.h"
+#include "items/function_blocks/common/labels.h"
 #include "items/function_blocks/common/standard_parameters.h"
 #include "items/rules/conditions.h"
 #include "items/rules/status_limit.h"
@@ -19,12 +21,6 @@ namespace totalizer {
 template <const TotalizerBlock& block>
 inline constexpr const BlockRow& FunctionBlock = function_block::Block<block.number>;
 
-inline constexpr const char* kAlarmSummaryText = "Alarm Summary"
-                                                 "  |de|Summenalarm"
-                                                 "  |fr|Alarme groupée"
-                                                 "  |it|Allarme cumulativo"
-                                                 "  |es|Alarma agrupada";
-
 // The mode and the total under the block's name.
 template <const TotalizerBlock& block>
 inline constexpr CollectionRow NamedMembers = {
@@ -36,7 +32,7 @@ inline constexpr CollectionRow NamedMembers = {
 template <const TotalizerBlock& block>
 inline constexpr CollectionRow AlarmSummaryMember = {
     .label = "",
-    .members = {{"alarm_sum", block.Item(id::func5_TOT_current_state_alarm_sum), kAlarmSummaryText}},
+    .members = {{"alarm_sum", block.Item(id::func5_TOT_current_state_alarm_sum), function_block::kAlarmSummaryText}},
 };
 
 // Members described by one blank, which the menu entries built from them carry.
@@ -212,23 +208,15 @@ inline constexpr VariableRow LowerAlarmLimit = Limit<function_block::kLowerAlarm
 // sets the unit to the channel's and writing it writes the unit too.
 template <const TotalizerBlock& block>
 inline constexpr VariableRow Channel = {
-    .label = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal",
-    .help = "The number of the channel that is connected to this function   block. It defines the associated transducer block."
-            "  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen Transducer Block."
-            "  |fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur correspondant."
-            "  |it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore."
-            "  |es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor correspondiente. ",
+    .label = function_block::kChannel.label,
+    .help = function_block::kChannel.help,
     .classes = {DD_CLASS_CONTAINED},
     .handling = WritableIf(WriteAccessCondition),
     .type = {.code = DD_TYPE_ENUMERATED,
              .size = 2,
              .maxEnumIndex = 0,
-             .enumerators = {{channel::kVolumeFlow, "VOLUME FLOW  |de|VOLUMENFLUSS|fr|DEBIT VOLUMIQUE|it|PORTATA VOLUMETR"},
-                             {channel::kCalculatedMassFlow,
-                              "CALC. MASS FLOW  |de|BERECHN.MASSEFL.|fr|DEBIT MASS.CALC.|it|PORT.MASS. CALC."},
-                             {channel::kCorrectedVolumeFlow,
-                              "COR. VOLUME FLOW  |de|NORMVOLUMENFLUSS|fr|DEBIT VOLUME STD|it|PORTATA VOL.STD."},
-                             {channel::kCalculatedHeatFlow, "CALC. HEAT FLOW  |de|BERECHNETER WÄRMWFLUSS"}},
+             .enumerators = {function_block::kVolumeFlowChannel, function_block::kCalculatedMassFlowChannel,
+                             function_block::kCorrectedVolumeFlowChannel, function_block::kCalculatedHeatFlowChannel},
              .rule = ChannelDefaultByFluid<block>},
     .postEdit = {.present = true, .methods = {block.Item(id::SyncUnitTotChannel)}},
     .postWrite = {.present = true, .methods = {block.Item(id::SyncUnitTotChannel_WRITE)}},
