@@ -81,17 +81,21 @@
     DD_MENU_AS(OnlineWindow_M_alarm_func##N, analog_input::AlarmWindow<B>)                                   \
     DD_MENU_AS(Page_alarm_overview_func##N, analog_input::AlarmOverviewPage<B>)                              \
     DD_MENU_AS(Page_alarm_hi_hi_alm_func##N,                                                                 \
-               (analog_input::AlarmRecordPage<B, function_block::kUpperAlarmLimit,                           \
-                                              id::func1_AI_hi_hi_alm_unacknowledged, id::func1_AI_hi_hi_lim>)) \
+               (function_block::AlarmRecordPage<B, function_block::kUpperAlarmLimit,                         \
+                                                id::func1_AI_hi_hi_alm_unacknowledged,                       \
+                                                id::func1_AI_hi_hi_lim>))                                    \
     DD_MENU_AS(Page_alarm_hi_alm_func##N,                                                                    \
-               (analog_input::AlarmRecordPage<B, function_block::kUpperWarningLimit,                         \
-                                              id::func1_AI_hi_alm_unacknowledged, id::func1_AI_hi_lim>))     \
+               (function_block::AlarmRecordPage<B, function_block::kUpperWarningLimit,                       \
+                                                id::func1_AI_hi_alm_unacknowledged,                          \
+                                                id::func1_AI_hi_lim>))                                       \
     DD_MENU_AS(Page_alarm_lo_alm_func##N,                                                                    \
-               (analog_input::AlarmRecordPage<B, function_block::kLowerWarningLimit,                         \
-                                              id::func1_AI_lo_alm_unacknowledged, id::func1_AI_lo_lim>))     \
+               (function_block::AlarmRecordPage<B, function_block::kLowerWarningLimit,                       \
+                                                id::func1_AI_lo_alm_unacknowledged,                          \
+                                                id::func1_AI_lo_lim>))                                       \
     DD_MENU_AS(Page_alarm_lo_lo_alm_func##N,                                                                 \
-               (analog_input::AlarmRecordPage<B, function_block::kLowerAlarmLimit,                           \
-                                              id::func1_AI_lo_lo_alm_unacknowledged, id::func1_AI_lo_lo_lim>)) \
+               (function_block::AlarmRecordPage<B, function_block::kLowerAlarmLimit,                         \
+                                                id::func1_AI_lo_lo_alm_unacknowledged,                       \
+                                                id::func1_AI_lo_lo_lim>))                                    \
     DD_MENU_AS(Page_alarm_sum_func##N, analog_input::AlarmSumPage<B>)                                        \
     DD_MENU_AS(Page_display_func##N, analog_input::DisplayPage<B>)                                           \
     DD_MENU_AS(Group_display_func##N, analog_input::DisplayGroup<B>)                                         \

@@ -151,19 +151,6 @@ constexpr MenuRow AlarmOverviewPage = {
                 {.item = B.Item(id::func1_blank), .member = "lo_lo_alm_value"}},
 };
 
-// One alarm record's page: its limit fourth and read only; no time stamp.
-template <const AnalogInputBlock& B, const function_block::LimitTexts& limitTexts, DDLong unacknowledged,
-          DDLong limit>
-constexpr MenuRow AlarmRecordPage = {
-    .access = DD_ACCESS_OFFLINE,
-    .label = limitTexts.label,
-    .entries = {{B.Item(unacknowledged)},
-                {B.Item(unacknowledged + 1)},  // state
-                {B.Item(unacknowledged + 3)},  // subcode
-                {B.Item(limit), true},
-                {B.Item(unacknowledged + 4)}},  // value
-};
-
 template <const AnalogInputBlock& B>
 constexpr MenuRow AlarmSumPage = {
     .access = DD_ACCESS_OFFLINE,

@@ -4,6 +4,7 @@
 // the texts that name their limit.
 #pragma once
 
+#include "alarm_limits.h"
 #include "standard_parameters.h"
 
 namespace function_block {
@@ -181,6 +182,21 @@ constexpr AlarmRecordTexts kLowerAlarmRecord = {
                  "valore limite d'allarme"
                  "  |es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del límite "
                  "inferior de alarma. ",
+};
+
+// One alarm record's page, under its limit's label: the record without its
+// time stamp, its limit fourth and read only.  `block` maps the items of the
+// template's first block to its own; `unacknowledged` is the record's first
+// item there.
+template <const auto& block, const LimitTexts& limitTexts, DDLong unacknowledged, DDLong limit>
+inline constexpr MenuRow AlarmRecordPage = {
+    .access = DD_ACCESS_OFFLINE,
+    .label = limitTexts.label,
+    .entries = {{block.Item(unacknowledged)},
+                {block.Item(unacknowledged + 1)},  // state
+                {block.Item(unacknowledged + 3)},  // subcode
+                {block.Item(limit), true},
+                {block.Item(unacknowledged + 4)}},  // value
 };
 
 }  // namespace function_block

@@ -76,27 +76,19 @@ inline constexpr MenuRow AlarmOverviewPage = {
                 {.item = block.Item(id::func5_blank), .member = "lo_lo_alm_value"}},
 };
 
-// One alarm record without its time stamp, with its limit read only.
-template <const TotalizerBlock& block, const function_block::LimitTexts& limitTexts, DDLong unacknowledged,
-          DDLong limit>
-inline constexpr MenuRow AlarmPage = {
-    .access = DD_ACCESS_OFFLINE,
-    .label = limitTexts.label,
-    .entries = {{block.Item(unacknowledged)}, {block.Item(unacknowledged + 1)}, {block.Item(unacknowledged + 3)},
-                {block.Item(limit), kReadOnly}, {block.Item(unacknowledged + 4)}},
-};
+// The pages of the four alarm records.
 template <const TotalizerBlock& block>
-inline constexpr const MenuRow& UpperAlarmPage =
-    AlarmPage<block, function_block::kUpperAlarmLimit, id::func5_TOT_hi_hi_alm_unacknowledged, id::func5_TOT_hi_hi_lim>;
+inline constexpr const MenuRow& UpperAlarmPage = function_block::AlarmRecordPage<
+    block, function_block::kUpperAlarmLimit, id::func5_TOT_hi_hi_alm_unacknowledged, id::func5_TOT_hi_hi_lim>;
 template <const TotalizerBlock& block>
-inline constexpr const MenuRow& UpperWarningPage =
-    AlarmPage<block, function_block::kUpperWarningLimit, id::func5_TOT_hi_alm_unacknowledged, id::func5_TOT_hi_lim>;
+inline constexpr const MenuRow& UpperWarningPage = function_block::AlarmRecordPage<
+    block, function_block::kUpperWarningLimit, id::func5_TOT_hi_alm_unacknowledged, id::func5_TOT_hi_lim>;
 template <const TotalizerBlock& block>
-inline constexpr const MenuRow& LowerWarningPage =
-    AlarmPage<block, function_block::kLowerWarningLimit, id::func5_TOT_lo_alm_unacknowledged, id::func5_TOT_lo_lim>;
+inline constexpr const MenuRow& LowerWarningPage = function_block::AlarmRecordPage<
+    block, function_block::kLowerWarningLimit, id::func5_TOT_lo_alm_unacknowledged, id::func5_TOT_lo_lim>;
 template <const TotalizerBlock& block>
-inline constexpr const MenuRow& LowerAlarmPage =
-    AlarmPage<block, function_block::kLowerAlarmLimit, id::func5_TOT_lo_lo_alm_unacknowledged, id::func5_TOT_lo_lo_lim>;
+inline constexpr const MenuRow& LowerAlarmPage = function_block::AlarmRecordPage<
+    block, function_block::kLowerAlarmLimit, id::func5_TOT_lo_lo_alm_unacknowledged, id::func5_TOT_lo_lo_lim>;
 
 template <const TotalizerBlock& block>
 inline constexpr MenuRow AlarmSumPage = {
