@@ -198,7 +198,7 @@
 #define DD_ANALOG_INPUT_METHODS(B, N, statusLimitReset)                                                        \
     DD_METHOD_AS(method_check_func##N##_AI_alarm_hys, analog_input::HysteresisCheckMethod)                   \
     DD_ANALOG_INPUT_METHOD_BODY(method_check_func##N##_AI_alarm_hys, AlarmHysteresisCheck, B)                \
-    DD_METHOD_AS(statusLimitReset, analog_input::StatusLimitResetMethod)                                     \
+    DD_METHOD_AS(statusLimitReset, function_block::StatusLimitResetMethod)                                   \
     DD_ANALOG_INPUT_METHOD_BODY(statusLimitReset, StatusLimitReset, B)                                       \
     DD_METHOD_AS(func##N##_AI_out_value_RereadUnits, analog_input::RereadUnitsMethod)                        \
     DD_ANALOG_INPUT_METHOD_BODY(func##N##_AI_out_value_RereadUnits, RereadOutputUnit, B)

@@ -50,8 +50,6 @@ constexpr VariableRow AlarmHysteresis = {
 
 // Run by the host after an edit of a limit or of the hysteresis.
 constexpr MethodRow HysteresisCheckMethod = {.access = DD_ACCESS_OFFLINE, .classes = {DD_CLASS_2}, .label = ""};
-// Run by the host after an edit of a status quality or limit.
-constexpr MethodRow StatusLimitResetMethod = {.access = DD_ACCESS_OFFLINE, .classes = {DD_CLASS_2}, .label = ""};
 // Run by the host after each read of the output value.
 constexpr MethodRow RereadUnitsMethod = {.access = DD_ACCESS_ONLINE, .classes = {DD_CLASS_CONTAINED}, .label = ""};
 

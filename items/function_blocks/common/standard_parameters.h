@@ -175,6 +175,11 @@ constexpr VariableRow DisabledStateAlarmSum = AlarmSum<kDisabledStateAlarmSum>;
 // block's output status.
 constexpr const char* kStatusLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 
+// The method that resets the limit part of a block's output status.  Its body
+// and what runs it are each block's own.
+inline constexpr MethodRow StatusLimitResetMethod = {
+    .access = DD_ACCESS_OFFLINE, .classes = {DD_CLASS_2}, .label = ""};
+
 // ---------------------------------------------------------------- batch information
 
 // Writable in every access state.  The labels carry no German segment.

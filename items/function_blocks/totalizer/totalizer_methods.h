@@ -37,8 +37,8 @@ int CommandMethodBody(CDDAttributeCalculation& component, int context, CDDMethod
 }
 
 // Run only when the host executes it by its ID: no action list names it.
-template <const TotalizerBlock& block>
-inline constexpr MethodRow StatusLimitResetMethod = {.access = DD_ACCESS_OFFLINE, .classes = {DD_CLASS_2}, .label = ""};
+template <const TotalizerBlock&>
+inline constexpr const MethodRow& StatusLimitResetMethod = function_block::StatusLimitResetMethod;
 template <const TotalizerBlock& block>
 int StatusLimitResetMethodBody(CDDAttributeCalculation& component, int context, CDDMethod* method, int parameter,
                                bool abortFlag, IDDCalculationHost* host) {
