@@ -1,7 +1,7 @@
 // The four alarm records every function block keeps of its output, one per
 // limit: unacknowledged flag, state, time stamp, subcode and the output value
 // at the alarm.  Read only, fixed and always valid; the records differ only in
-// the texts that name their limit.
+// the texts that name their limit.  Last, the page that shows one record.
 #pragma once
 
 #include "alarm_limits.h"

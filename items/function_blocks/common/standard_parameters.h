@@ -1,8 +1,9 @@
 // The standard parameters every function block has, word for word: the
 // members of the block header record (the classes they name are each block's
-// own), the mode record, the alarm summary record and the batch information.
-// The static revision, tag, strategy and alert key are the standard rows all
-// blocks share.  Fixed attributes, always valid.
+// own), the mode record, the alarm summary record and the batch information,
+// and the label and reset method of a status limit.  The static revision, tag,
+// strategy and alert key are the standard rows all blocks share.  Fixed
+// attributes, always valid.
 #pragma once
 
 #include "items/rules/block_header_enumerations.h"
