@@ -176,8 +176,8 @@ CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b)
 
 // ---------------------------------------------------------------- definitions
 
-CDDDefinition::CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind)
-    : m_id(id), m_name(name), m_kind(kind), m_empty(false) {}
+CDDDefinition::CDDDefinition(DDLong id, CStrPP name, enumDDObjectKind kind)
+    : m_id(id), m_name(std::move(name)), m_kind(kind), m_empty(false) {}
 
 void CDDDefinitionList::Add(const CDDDefinition* definition, int, int) {
     if (definition) m_items.push_back(*definition);

@@ -5,11 +5,15 @@
 //   put...      copies what it gets (a null pointer clears the part);
 //   set...      adopts the object it gets (and deletes the one it held);
 //   Add/Insert  copy the element, the caller keeps (and deletes) its own;
+//               given an element by value (an rvalue) they take it over;
+//   Reserve     makes room for that many elements, so that adding them
+//               allocates once;
 //   get...      returns a part that the owner keeps.
 // Every class is polymorphic, copyable (a deep, independent copy) and deleted
 // through its virtual destructor.  Texts are byte strings (Windows-1252).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +21,16 @@
 #include <vector>
 
 #define QLX_LIBRARY_API __attribute__((visibility("default")))
+
+// A virtual destructor leaves a class without implicit moves, and a vector of
+// it would copy every element each time it grows; these declare them.
+#define QLX_MEMBERWISE_MOVE(Class)     \
+    Class(Class&&) noexcept = default; \
+    Class& operator=(Class&&) noexcept = default;
+#define QLX_MEMBERWISE_COPY_AND_MOVE(Class)     \
+    Class(const Class&) = default;              \
+    Class& operator=(const Class&) = default;   \
+    QLX_MEMBERWISE_MOVE(Class)
 
 // What the device description calls a long: 32 bits, as on the original platform.
 using DDLong = std::int32_t;
@@ -76,12 +90,17 @@ class QLX_LIBRARY_API CStrPP {
 public:
     CStrPP() = default;
     CStrPP(const char* text);  // NOLINT: implicit, texts pass where strings are expected
-    CStrPP(const std::string& text) : m_text(text) {}  // NOLINT
+    CStrPP(std::string text) : m_text(std::move(text)) {}  // NOLINT
     CStrPP(const CStrPP&) = default;
+    CStrPP(CStrPP&&) noexcept = default;
     virtual ~CStrPP() = default;
 
     virtual CStrPP& operator=(const char* text);
     virtual CStrPP& operator=(const CStrPP& other);
+    CStrPP& operator=(CStrPP&& other) noexcept {
+        m_text = std::move(other.m_text);
+        return *this;
+    }
 
     const char* ptr() const { return m_text.c_str(); }
     int Length() const { return static_cast<int>(m_text.size()); }
@@ -120,9 +139,8 @@ public:
     explicit CDDCommonVariant(const char* text);
     explicit CDDCommonVariant(const CStrPP& text);
     explicit CDDCommonVariant(DDLong* pointer);  // a long pointer, kept as an address
-    CDDCommonVariant(const CDDCommonVariant&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDCommonVariant)
     virtual ~CDDCommonVariant() = default;
-    CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
 
     static CDDCommonVariant FromLong(DDLong value) { return CDDCommonVariant(LongTag{}, value); }
 
@@ -169,13 +187,12 @@ QLX_LIBRARY_API CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDC
 class QLX_LIBRARY_API CDDDefinition {
 public:
     CDDDefinition() = default;  // the empty definition: ID 0, no name
-    CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind);
-    CDDDefinition(const CDDDefinition&) = default;
-    CDDDefinition& operator=(const CDDDefinition&) = default;
+    CDDDefinition(DDLong id, CStrPP name, enumDDObjectKind kind);
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDefinition)
     virtual ~CDDDefinition() = default;
 
     DDLong getID() const { return m_id; }
-    CStrPP getName() const { return m_name; }
+    const CStrPP& getName() const { return m_name; }
     enumDDObjectKind getKind() const { return m_kind; }
     bool isEmpty() const { return m_empty; }
 
@@ -190,9 +207,10 @@ private:
 class QLX_LIBRARY_API CDDDefinitionList {
 public:
     CDDDefinitionList() = default;
-    CDDDefinitionList(const CDDDefinitionList&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDefinitionList)
     virtual ~CDDDefinitionList() = default;
     void Add(const CDDDefinition* definition, int = -1, int = -1);
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDDefinition* getItem(int index) const;
 
@@ -204,9 +222,10 @@ private:
 class QLX_LIBRARY_API CDDDefinitionSet {
 public:
     CDDDefinitionSet() = default;
-    CDDDefinitionSet(const CDDDefinitionSet&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDefinitionSet)
     virtual ~CDDDefinitionSet() = default;
     void Insert(const CDDDefinition* definition);
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDDefinition* getItem(int index) const;
 
@@ -225,11 +244,11 @@ class QLX_LIBRARY_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
     explicit CDDEnumerator(DDLong value) : m_value(value) {}
-    CDDEnumerator(const CDDEnumerator&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDEnumerator)
     virtual ~CDDEnumerator() = default;
     void putValue(DDLong value) { m_value = value; }
-    void putDescription(const CStrPP& text) { m_description = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putDescription(CStrPP text) { m_description = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     DDLong getValue() const { return m_value; }
     const CStrPP& getDescription() const { return m_description; }
     const CStrPP& getHelp() const { return m_help; }
@@ -244,9 +263,10 @@ public:
     explicit CDDBitEnumerator(DDLong bit = 0) : m_bit(bit) {}
     CDDBitEnumerator(const CDDBitEnumerator&);
     CDDBitEnumerator& operator=(const CDDBitEnumerator&);
+    QLX_MEMBERWISE_MOVE(CDDBitEnumerator)
     virtual ~CDDBitEnumerator() = default;
-    void putDescription(const CStrPP& text) { m_description = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putDescription(CStrPP text) { m_description = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     void putMethod(const CDDDefinition* method);
     DDLong getBit() const { return m_bit; }
     const CStrPP& getDescription() const { return m_description; }
@@ -262,10 +282,10 @@ private:
 class QLX_LIBRARY_API CDDDedicatedValue {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant()) : m_value(value) {}
-    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDedicatedValue)
     virtual ~CDDDedicatedValue() = default;
-    void putDescription(const CStrPP& text) { m_description = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putDescription(CStrPP text) { m_description = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     const CDDCommonVariant& getValue() const { return m_value; }
     const CStrPP& getDescription() const { return m_description; }
     const CStrPP& getHelp() const { return m_help; }
@@ -280,11 +300,14 @@ template <class T>
 class CDDCopyingSet {
 public:
     CDDCopyingSet() = default;
-    CDDCopyingSet(const CDDCopyingSet&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDCopyingSet)
     virtual ~CDDCopyingSet() = default;
     void Add(const T* element) {
         if (element) m_items.push_back(*element);
     }
+    // Takes over an element that the caller gives up.
+    void Add(T&& element) { m_items.push_back(std::move(element)); }
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const T* getItem(int index) const {
         return index >= 0 && index < getCount() ? &m_items[static_cast<std::size_t>(index)] : nullptr;
@@ -307,8 +330,8 @@ public:
 
     void putSize(int size) { m_size = size; }
     void putScalingFactor(double factor) { m_scalingFactor = factor; }
-    void putDisplayFormat(const CStrPP& format) { m_displayFormat = format; }
-    void putEditFormat(const CStrPP& format) { m_editFormat = format; }
+    void putDisplayFormat(CStrPP format) { m_displayFormat = std::move(format); }
+    void putEditFormat(CStrPP format) { m_editFormat = std::move(format); }
     // Number of the highest range: -1 no range, 0 one range (number 0), ...
     void putMaxRangeNo(int rangeNo);
     void putMinValues(int rangeNo, const CDDCommonVariant& value);
@@ -402,9 +425,9 @@ public:
     CDDVariable(const CDDVariable&);
     CDDObject* Clone() const override { return new CDDVariable(*this); }
 
-    void putLabel(const CStrPP& text) { m_label = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
-    void putConstantUnit(const CStrPP& text) { m_constantUnit = text; }
+    void putLabel(CStrPP text) { m_label = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
+    void putConstantUnit(CStrPP text) { m_constantUnit = std::move(text); }
     void putHandling(enumDDVariableHandlingType handling, bool value);
     void setTypeInfo(CDDType* type);
     void setPostEditActions(CDDDefinitionList* actions) { m_postEdit.reset(actions); }
@@ -438,10 +461,11 @@ public:
     explicit CDDMenuItem(const CDDDefinition* definition);
     CDDMenuItem(const CDDMenuItem&);
     CDDMenuItem& operator=(const CDDMenuItem&);
+    QLX_MEMBERWISE_MOVE(CDDMenuItem)
     virtual ~CDDMenuItem() = default;
     void putDefinition(const CDDDefinition* definition);
-    void putDescription(const CStrPP& text) { m_description = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putDescription(CStrPP text) { m_description = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     void putQualification(enumDDMenuItemQualificationType qualification, bool value = true);
     const CDDDefinition* getDefinition() const { return m_definition.get(); }
     const CStrPP& getDescription() const { return m_description; }
@@ -459,9 +483,11 @@ private:
 class QLX_LIBRARY_API CDDMenuItemList {
 public:
     CDDMenuItemList() = default;
-    CDDMenuItemList(const CDDMenuItemList&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDMenuItemList)
     virtual ~CDDMenuItemList() = default;
     void Add(const CDDMenuItem* item, int = -1, int = -1);
+    void Add(CDDMenuItem&& item) { m_items.push_back(std::move(item)); }
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDMenuItem* getItem(int index) const;
 
@@ -476,8 +502,8 @@ public:
     CDDObject* Clone() const override { return new CDDMenu(*this); }
 
     void putAccess(enumDDAccessType access) { m_access = access; }
-    void putLabel(const CStrPP& text) { m_label = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putLabel(CStrPP text) { m_label = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     void setMenuItems(CDDMenuItemList* items) { m_items.reset(items); }
     void setPreEditActions(CDDDefinitionList* actions) { m_preEdit.reset(actions); }
     void setPreWriteActions(CDDDefinitionList* actions) { m_preWrite.reset(actions); }
@@ -505,8 +531,8 @@ public:
     CDDObject* Clone() const override { return new CDDMethod(*this); }
 
     void putAccess(enumDDAccessType access) { m_access = access; }
-    void putLabel(const CStrPP& text) { m_label = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putLabel(CStrPP text) { m_label = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     void putValidity(bool valid) { m_validity = valid; }
     CDDMethodClass* getClass() { return &m_class; }
     const CDDMethodClass* getClass() const { return &m_class; }
@@ -571,6 +597,7 @@ public:
     CDDReference() = default;
     CDDReference(const CDDReference&);
     CDDReference& operator=(const CDDReference&);
+    QLX_MEMBERWISE_MOVE(CDDReference)
     virtual ~CDDReference() = default;
     void putDefinition(const CDDDefinition* definition);
     const CDDDefinition* getDefinition() const { return m_definition.get(); }
@@ -582,7 +609,7 @@ private:
 class QLX_LIBRARY_API CDDDataItem {
 public:
     CDDDataItem() = default;
-    CDDDataItem(const CDDDataItem&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDataItem)
     virtual ~CDDDataItem() = default;
     void putKind(enumDDDataItemType kind) { m_kind = kind; }
     void putMask(DDLong mask) { m_mask = mask; }
@@ -600,9 +627,11 @@ private:
 class QLX_LIBRARY_API CDDDataItemList {
 public:
     CDDDataItemList() = default;
-    CDDDataItemList(const CDDDataItemList&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDDataItemList)
     virtual ~CDDDataItemList() = default;
     void Add(const CDDDataItem* item, int = -1, int = -1);
+    void Add(CDDDataItem&& item) { m_items.push_back(std::move(item)); }
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDDataItem* getItem(int index) const;
 
@@ -615,6 +644,7 @@ public:
     explicit CDDTransaction(int number = 0) : m_number(number) {}
     CDDTransaction(const CDDTransaction&);
     CDDTransaction& operator=(const CDDTransaction&);
+    QLX_MEMBERWISE_MOVE(CDDTransaction)
     virtual ~CDDTransaction() = default;
     void setRequest(CDDDataItemList* list) { m_request.reset(list); }
     void setReply(CDDDataItemList* list) { m_reply.reset(list); }
@@ -632,9 +662,10 @@ private:
 class QLX_LIBRARY_API CDDTransactionSet {
 public:
     CDDTransactionSet() = default;
-    CDDTransactionSet(const CDDTransactionSet&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDTransactionSet)
     virtual ~CDDTransactionSet() = default;
     void Insert(const CDDTransaction* transaction);
+    void Insert(CDDTransaction&& transaction) { m_items.push_back(std::move(transaction)); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDTransaction* getItem(int index) const;
 
@@ -689,13 +720,14 @@ private:
 
 class QLX_LIBRARY_API CDDMember {
 public:
-    explicit CDDMember(const CStrPP& name = CStrPP()) : m_name(name) {}
+    explicit CDDMember(CStrPP name = CStrPP()) : m_name(std::move(name)) {}
     CDDMember(const CDDMember&);
     CDDMember& operator=(const CDDMember&);
+    QLX_MEMBERWISE_MOVE(CDDMember)
     virtual ~CDDMember() = default;
     void putDefinition(const CDDDefinition* definition);
-    void putDescription(const CStrPP& text) { m_description = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putDescription(CStrPP text) { m_description = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     const CStrPP& getName() const { return m_name; }
     const CDDDefinition* getDefinition() const { return m_definition.get(); }
     CStrPP getDescription() const { return m_description; }
@@ -710,9 +742,11 @@ private:
 class QLX_LIBRARY_API CDDMemberSet {
 public:
     CDDMemberSet() = default;
-    CDDMemberSet(const CDDMemberSet&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDMemberSet)
     virtual ~CDDMemberSet() = default;
     void Add(const CDDMember* member);
+    void Add(CDDMember&& member) { m_items.push_back(std::move(member)); }
+    void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     // The first member of that name (compared with CStrPP::strCompare), or null.
     CDDMember* getItem(const CStrPP& name);
     const CDDMember* getItem(const CStrPP& name) const;
@@ -729,8 +763,8 @@ public:
     CDDCollection(const CDDCollection&);
     CDDObject* Clone() const override { return new CDDCollection(*this); }
 
-    void putLabel(const CStrPP& text) { m_label = text; }
-    void putHelp(const CStrPP& text) { m_help = text; }
+    void putLabel(CStrPP text) { m_label = std::move(text); }
+    void putHelp(CStrPP text) { m_help = std::move(text); }
     void setMemberSet(CDDMemberSet* members) { m_members.reset(members); }
     CDDMemberSet* getMemberSet() { return m_members.get(); }
     const CDDMemberSet* getMemberSet() const { return m_members.get(); }
@@ -804,7 +838,7 @@ QLX_PLAIN_OBJECT_KIND(CDDProgram)
 class QLX_LIBRARY_API CVBCollection {
 public:
     CVBCollection() = default;
-    CVBCollection(const CVBCollection&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CVBCollection)
     virtual ~CVBCollection() = default;
     void Add(const CStrPP& name, const CDDCommonVariant& value);
     int getCount() const { return static_cast<int>(m_items.size()); }

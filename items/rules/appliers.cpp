@@ -54,7 +54,15 @@ void AddConditionalEnumerators(RuleContext& rules, CDDType& type, const Entries&
     }
 }
 
+// The most enumerators a row can offer, whatever its conditions decide.
+std::size_t MostEnumerators(const TypeRow& row) {
+    const EnumerationChoice& choice = row.chosenEnumerators;
+    return row.unitEnumerators.size() + row.sharedEnumerators.size() +
+           std::max(choice.whenTrue.size(), choice.whenFalse.size()) + row.enumerators.size();
+}
+
 void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
+    type.getEnumeratorSet()->Reserve(int(MostEnumerators(row)));
     for (const UnitEntry& entry : row.unitEnumerators) AddEnumerator(type, entry.code, entry.description, entry.help);
     AddConditionalEnumerators(rules, type, row.sharedEnumerators);
     if (const EnumerationChoice& choice = row.chosenEnumerators; choice.condition)
@@ -62,27 +70,29 @@ void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
     AddConditionalEnumerators(rules, type, row.enumerators);
 }
 
-// Every bit entry names its method by an empty definition that the callback
-// keeps until it returns.
-void AddBitEnumerator(RuleContext& rules, CDDType& type, const BitEnumeratorRow& entry) {
+// Every bit entry names its method by an empty definition.
+void AddBitEnumerator(CDDType& type, const BitEnumeratorRow& entry) {
+    static const CDDDefinition kNoMethod;
     CDDBitEnumerator bit(entry.bit);
     bit.putDescription(entry.description);
     bit.putHelp(entry.help);
-    bit.putMethod(rules.Chain().Push(new CDDDefinition));
-    type.getBitEnumeratorSet()->Add(&bit);
+    bit.putMethod(&kNoMethod);
+    type.getBitEnumeratorSet()->Add(std::move(bit));
 }
 
-void AddBitEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
-    for (const BitEnumeratorRow& entry : row.sharedBitEnumerators) AddBitEnumerator(rules, type, entry);
-    for (const BitEnumeratorRow& entry : row.bitEnumerators) AddBitEnumerator(rules, type, entry);
+void AddBitEnumerators(CDDType& type, const TypeRow& row) {
+    type.getBitEnumeratorSet()->Reserve(int(row.sharedBitEnumerators.size() + row.bitEnumerators.size()));
+    for (const BitEnumeratorRow& entry : row.sharedBitEnumerators) AddBitEnumerator(type, entry);
+    for (const BitEnumeratorRow& entry : row.bitEnumerators) AddBitEnumerator(type, entry);
 }
 
 void AddDedicatedValues(CDDType& type, const TypeRow& row) {
+    type.getDedicatedValues()->Reserve(int(row.dedicatedValues.size()));
     for (const DedicatedValueRow& entry : row.dedicatedValues) {
         CDDDedicatedValue value(entry.value.ToVariant());
         value.putDescription(entry.description);
         value.putHelp(entry.help);
-        type.getDedicatedValues()->Add(&value);
+        type.getDedicatedValues()->Add(std::move(value));
     }
 }
 
@@ -121,20 +131,19 @@ void ApplyCommandRow(RuleContext& rules, CDDCommand& command, const CommandRow& 
 // A member entry: the member object's definition, and the member's
 // description and help from a second look at the collection, which goes at
 // once.  A collection or member the host does not have leaves the entry out.
-std::unique_ptr<CDDMenuItem> NewMemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
+std::optional<CDDMenuItem> MemberEntry(RuleContext& rules, const MenuEntryRow& entry) {
     IDDCalculationHost* host = rules.Component().Host();
     CDDDefinition* collectionDefinition = rules.Definition(entry.item);
-    if (!host || !collectionDefinition) return nullptr;
+    if (!host || !collectionDefinition) return std::nullopt;
     IDDObjectService* service = host->getObjectService();
     CDDCollection* collection = service ? rules.Chain().Push(service->getCollection(rules.Context(), collectionDefinition)) : nullptr;
-    if (!collection) return nullptr;
+    if (!collection) return std::nullopt;
     service = host->getObjectService();
     CDDObject* member =
         service ? rules.Chain().Push(service->getCollectionMember(rules.Context(), collection, CStrPP(entry.member)))
                 : nullptr;
-    if (!member) return nullptr;
-    auto item = std::make_unique<CDDMenuItem>();
-    item->putDefinition(member->getDefinition());
+    if (!member) return std::nullopt;
+    std::optional<CDDMenuItem> item(std::in_place, member->getDefinition());
     service = host->getObjectService();
     std::unique_ptr<CDDCollection> again(service ? service->getCollection(rules.Context(), collectionDefinition)
                                                  : nullptr);
@@ -147,9 +156,9 @@ std::unique_ptr<CDDMenuItem> NewMemberEntry(RuleContext& rules, const MenuEntryR
     return item;
 }
 
-std::unique_ptr<CDDMenuItem> NewEntry(RuleContext& rules, const MenuEntryRow& entry) {
-    std::unique_ptr<CDDMenuItem> item =
-        entry.member ? NewMemberEntry(rules, entry) : std::make_unique<CDDMenuItem>(rules.Definition(entry.item));
+std::optional<CDDMenuItem> Entry(RuleContext& rules, const MenuEntryRow& entry) {
+    std::optional<CDDMenuItem> item =
+        entry.member ? MemberEntry(rules, entry) : std::optional<CDDMenuItem>(std::in_place, rules.Definition(entry.item));
     if (item && entry.readOnly) item->putQualification(DD_QUALIFIER_READ_ONLY, true);
     return item;
 }
@@ -179,10 +188,11 @@ void ApplyMenuRow(RuleContext& rules, CDDMenu& menu, const MenuRow& row) {
     menu.putAccess(row.access);
     SetLabelAndHelp(menu, row.label, row.help);
     menu.setMenuItems(new CDDMenuItemList);
+    menu.getMenuItems()->Reserve(int(row.entries.size()));
     EntryGroups groups;
     for (const MenuEntryRow& entry : row.entries) {
         if (!groups.Listed(rules, entry)) continue;
-        if (std::unique_ptr<CDDMenuItem> item = NewEntry(rules, entry)) menu.getMenuItems()->Add(item.get(), -1, -1);
+        if (std::optional<CDDMenuItem> item = Entry(rules, entry)) menu.getMenuItems()->Add(std::move(*item));
     }
     if (CDDDefinitionList* list = MakeActionList(rules, row.preEdit)) menu.setPreEditActions(list);
     if (CDDDefinitionList* list = MakeActionList(rules, row.preWrite)) menu.setPreWriteActions(list);
@@ -192,6 +202,7 @@ void ApplyMenuRow(RuleContext& rules, CDDMenu& menu, const MenuRow& row) {
 // Adopted by the caller's setter at once.
 CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initializer_list<DDLong> variables) {
     auto set = std::make_unique<CDDVariableDefinitionSet>();
+    set->Reserve(int(variables.size()));
     for (DDLong variable : variables) set->Insert(rules.Definition(variable));
     return set.release();
 }
@@ -203,10 +214,10 @@ void AddEnumerator(CDDType& type, DDLong value, const char* description, const c
     enumerator.putValue(value);
     enumerator.putDescription(description);
     enumerator.putHelp(help);
-    type.getEnumeratorSet()->Add(&enumerator);
+    type.getEnumeratorSet()->Add(std::move(enumerator));
 }
 
-void SetText(void (CDDVariable::*put)(const CStrPP&), CDDVariable& variable, const char* text) {
+void SetText(void (CDDVariable::*put)(CStrPP), CDDVariable& variable, const char* text) {
     (variable.*put)("");
     (variable.*put)(text);
 }
@@ -255,7 +266,7 @@ void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& row) {
     if (row.maxEnumIndex) type.putMaxEnumIndex(*row.maxEnumIndex);
     if (row.maxBitEnumIndex) type.putMaxBitEnumIndex(*row.maxBitEnumIndex);
     AddEnumerators(rules, type, row);
-    AddBitEnumerators(rules, type, row);
+    AddBitEnumerators(type, row);
     AddDedicatedValues(type, row);
     if (row.rule) row.rule(rules, variable);
 }
@@ -270,8 +281,10 @@ CDDDefinitionList* MakeActionList(RuleContext& rules, const ActionListRow& actio
     const bool listed = !actions.onlyIf || actions.onlyIf(rules);
     if (!listed && actions.omitIfFalse) return nullptr;
     auto list = std::make_unique<CDDDefinitionList>();
-    if (listed)
+    if (listed) {
+        list->Reserve(int(actions.methods.size()));
         for (DDLong method : actions.methods) list->Add(rules.Definition(method), -1, -1);
+    }
     return list.release();
 }
 
@@ -281,11 +294,9 @@ CDDTransactionSet* MakeTransactions(const CDDAttributeCalculation& component, co
     transaction.setRequest(new CDDDataItemList);
     transaction.setReply(new CDDDataItemList);
     CDDDataItemList* list = row.operation == DD_OPERATION_WRITE ? transaction.getRequest() : transaction.getReply();
-    for (const CommandDataItemRow& item : row.items) {
-        const CDDDataItem dataItem = Reference(component, item);
-        list->Add(&dataItem, -1, -1);
-    }
-    transactions->Insert(&transaction);
+    list->Reserve(int(row.items.size()));
+    for (const CommandDataItemRow& item : row.items) list->Add(Reference(component, item));
+    transactions->Insert(std::move(transaction));
     return transactions.release();
 }
 
@@ -320,12 +331,13 @@ CDDObject* ApplyCollection(CDDAttributeCalculation& component, int context, CDDO
         component, context, object, row, [](RuleContext& rules, CDDCollection& collection, const CollectionRow& r) {
             SetLabelAndHelp(collection, r.label, r.help);
             collection.setMemberSet(new CDDMemberSet);
+            collection.getMemberSet()->Reserve(int(r.members.size()));
             for (const MemberRow& memberRow : r.members) {
                 CDDMember member(memberRow.name);
                 member.putDefinition(rules.Definition(memberRow.item));
                 member.putDescription(memberRow.description);
                 member.putHelp(memberRow.help);
-                collection.getMemberSet()->Add(&member);
+                collection.getMemberSet()->Add(std::move(member));
             }
         });
 }

@@ -21,7 +21,7 @@ CDDObject* ApplyBlock(CDDAttributeCalculation& component, int context, CDDObject
 bool ApplyValidity(CDDAttributeCalculation& component, int context, Condition validity);
 
 // The pieces the appliers share, for hand-written callbacks.
-void SetText(void (CDDVariable::*put)(const CStrPP&), CDDVariable& variable, const char* text);
+void SetText(void (CDDVariable::*put)(CStrPP), CDDVariable& variable, const char* text);
 void ApplyVariableClasses(CDDAttributeCalculation& component, CDDVariable& variable, std::initializer_list<int> classes);
 void ApplyHandling(CDDAttributeCalculation& component, RuleContext& rules, CDDVariable& variable,
                    const HandlingRow& handling);
