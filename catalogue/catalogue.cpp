@@ -8,6 +8,7 @@ void CDDAttributeCalculation::CreateObjects() {
     if (!m_host || m_catalogueBuilt) return;
     m_catalogueBuilt = true;
     try {
+        m_definitions = std::make_unique<CDDDefinition[]>(kTableSize);
         CreateVariableListItems();
         CreateBlockItems();
         CreateConnectionItems();
@@ -99,36 +100,34 @@ void CDDAttributeCalculation::CreateRelationItems() {
 #include "catalogue/items.def"
 }
 
-CDDDefinition* CDDAttributeCalculation::StoreDefinition(std::unique_ptr<CDDDefinition> definition) {
-    const DDLong id = definition->getID();
-    delete m_definitions[id];
-    m_definitions[id] = definition.release();
-    return m_definitions[id];
+CDDDefinition* CDDAttributeCalculation::StoreDefinition(CDDDefinition definition) {
+    CDDDefinition& slot = m_definitions[definition.getID()];
+    slot = std::move(definition);
+    return &slot;
 }
 
-// The host copies what it keeps; the object is ours to delete either way.
-void CDDAttributeCalculation::HandOver(std::unique_ptr<CDDObject> object) {
-    if (IDDObjectService* service = m_host->getObjectService()) service->AddObject(object.get());
+// The host copies what it keeps; the object is ours and goes when the caller returns.
+void CDDAttributeCalculation::HandOver(CDDObject& object) {
+    if (IDDObjectService* service = m_host->getObjectService()) service->AddObject(&object);
 }
 
 void CDDAttributeCalculation::CreateBlock(CStrPP name, DDLong id) {
-    CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, DD_OBJECT_BLOCK));
-    HandOver(std::make_unique<CDDBlock>(*definition, DD_BLOCK_KIND_STANDARD));
+    CDDBlock block(*StoreDefinition(CDDDefinition(id, std::move(name), DD_OBJECT_BLOCK)), DD_BLOCK_KIND_STANDARD);
+    HandOver(block);
 }
 
 void CDDAttributeCalculation::CreateVariable(CStrPP name, DDLong id, enumDDVariableType type, int classMask) {
-    CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, DD_OBJECT_VARIABLE));
-    auto variable = std::make_unique<CDDVariable>(*definition);
-    variable->setTypeInfo(new CDDType(type));
+    CDDVariable variable(*StoreDefinition(CDDDefinition(id, std::move(name), DD_OBJECT_VARIABLE)));
+    variable.setTypeInfo(new CDDType(type));
     for (int code = 0; code < DD_CLASS_CODE_COUNT; ++code)
-        variable->getClass()->putClassInfo(code, (classMask >> code & 1) != 0);
-    HandOver(std::move(variable));
+        variable.getClass()->putClassInfo(code, (classMask >> code & 1) != 0);
+    HandOver(variable);
 }
 
-#define QLX_CREATE_PLAIN(Function, Kind, Class)                                                      \
-    void CDDAttributeCalculation::Function(CStrPP name, DDLong id) {                                   \
-        CDDDefinition* definition = StoreDefinition(std::make_unique<CDDDefinition>(id, name, Kind)); \
-        HandOver(std::make_unique<Class>(*definition));                                              \
+#define QLX_CREATE_PLAIN(Function, Kind, Class)                                          \
+    void CDDAttributeCalculation::Function(CStrPP name, DDLong id) {                       \
+        Class object(*StoreDefinition(CDDDefinition(id, std::move(name), Kind)));          \
+        HandOver(object);                                                                \
     }
 QLX_CREATE_PLAIN(CreateCommand, DD_OBJECT_COMMAND, CDDCommand)
 QLX_CREATE_PLAIN(CreateMenu, DD_OBJECT_MENU, CDDMenu)
@@ -147,6 +146,7 @@ void FillTransferSets(const CDDAttributeCalculation& calculation, DDLong command
     const CommandRow* row = FindCommandRow(commandId);
     if (!row) return;
     CDDDefinitionSet& target = row->operation == DD_OPERATION_WRITE ? request : reply;
+    target.Reserve(int(row->items.size()));
     for (const CommandDataItemRow& item : row->items) target.Insert(calculation.Definition(item.variable));
 }
 
@@ -154,7 +154,7 @@ void FillTransferSets(const CDDAttributeCalculation& calculation, DDLong command
 
 void CDDAttributeCalculation::RegisterCommandTransactions1() {
     auto registerCommand = [this](DDLong id) {
-        CDDTransactionRef reference(0, m_definitions[id]);
+        CDDTransactionRef reference(0, Definition(id));
         CDDDefinitionSet request, reply;
         FillTransferSets(*this, id, request, reply);
         if (IDDObjectService* service = m_host->getObjectService()) service->putRequestDefinitions(&reference, &request);
@@ -172,6 +172,6 @@ void CDDAttributeCalculation::RegisterVariableDefinitionSets() {
     if (!service) return;
     for (DDLong id : kOrder) {
         CDDDefinitionSet set;
-        service->putVariableDefinitions(m_definitions[id], &set);
+        service->putVariableDefinitions(Definition(id), &set);
     }
 }

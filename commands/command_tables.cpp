@@ -1,6 +1,6 @@
 #include "command_tables.h"
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -12,13 +12,22 @@ const std::span<const CommandEntry>* const kTables[] = {
     &kDeviceServiceCommands,   &kLocalDisplayCommands,     &kIdentificationCommands,
 };
 
+// Every command's row under its ID, gathered once; where two tables named one
+// ID, the first in the order above would hold.
+const std::array<const CommandRow*, CDDAttributeCalculation::kTableSize>& RowsById() {
+    static const auto rows = [] {
+        std::array<const CommandRow*, CDDAttributeCalculation::kTableSize> byId{};
+        for (const std::span<const CommandEntry>* table : kTables)
+            for (const CommandEntry& entry : *table)
+                if (entry.id >= 0 && entry.id < CDDAttributeCalculation::kTableSize && !byId[entry.id])
+                    byId[entry.id] = entry.row;
+        return byId;
+    }();
+    return rows;
+}
+
 }  // namespace
 
 const CommandRow* FindCommandRow(DDLong commandId) {
-    for (const std::span<const CommandEntry>* table : kTables) {
-        auto found = std::lower_bound(table->begin(), table->end(), commandId,
-                                      [](const CommandEntry& entry, DDLong id) { return entry.id < id; });
-        if (found != table->end() && found->id == commandId) return found->row;
-    }
-    return nullptr;
+    return commandId >= 0 && commandId < CDDAttributeCalculation::kTableSize ? RowsById()[commandId] : nullptr;
 }

@@ -16,7 +16,6 @@ constexpr int kResetClassCodes[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
 CDDAttributeCalculation::CDDAttributeCalculation() = default;
 
 CDDAttributeCalculation::~CDDAttributeCalculation() {
-    for (CDDDefinition* definition : m_definitions) delete definition;
     m_host = nullptr;
 }
 
@@ -35,7 +34,8 @@ void CDDAttributeCalculation::FillCallbackTable() {
 }
 
 CDDDefinition* CDDAttributeCalculation::Definition(DDLong id) const {
-    return id >= 0 && id < kTableSize ? m_definitions[id] : nullptr;
+    if (!m_definitions || id < 0 || id >= kTableSize || m_definitions[id].isEmpty()) return nullptr;
+    return &m_definitions[id];
 }
 
 CDDAttributeCalculation::AttributeCallback CDDAttributeCalculation::Callback(DDLong id) const {

@@ -111,11 +111,13 @@ private:
     static DDLong ItemId(const CDDObject* object);
     void ReportInvalidId(const char* text, const CDDObject* object);
     // Keeps the definition under its ID and answers where it lives.
-    CDDDefinition* StoreDefinition(std::unique_ptr<CDDDefinition> definition);
-    void HandOver(std::unique_ptr<CDDObject> object);
+    CDDDefinition* StoreDefinition(CDDDefinition definition);
+    void HandOver(CDDObject& object);
 
     IDDCalculationHost* m_host = nullptr;
     AttributeCallback m_callbacks[kTableSize] = {};
-    CDDDefinition* m_definitions[kTableSize] = {};
+    // One slot per ID, made with the catalogue; an item's slot holds its
+    // definition, the others stay empty.
+    std::unique_ptr<CDDDefinition[]> m_definitions;
     bool m_catalogueBuilt = false;
 };
