@@ -1,23 +1,23 @@
 #include "temp_object_chain.h"
 
 void CTempObjectChain::PushOwned(Owned owned) {
-    if (m_current.object) {
-        auto* node = new CTempObjectChain;
-        node->m_next = m_next;
-        node->m_current = m_current;
-        m_next = node;
+    if (!owned.object) return;
+    if (m_inlineUsed < kInlineCount) {
+        m_inline[m_inlineUsed++] = owned;
+        return;
     }
-    m_current = owned;
+    m_newest = new Node{m_newest, owned};
 }
 
 CTempObjectChain::~CTempObjectChain() {
-    if (m_current.object) m_current.destroy(m_current.object);
-    // Walk the older nodes iteratively so a long chain cannot exhaust the stack.
-    CTempObjectChain* node = m_next;
-    while (node) {
-        CTempObjectChain* older = node->m_next;
-        node->m_next = nullptr;
-        delete node;  // deletes only its own object now
-        node = older;
+    // Iteratively, so that a long chain cannot exhaust the stack.
+    while (Node* node = m_newest) {
+        m_newest = node->older;
+        node->owned.destroy(node->owned.object);
+        delete node;
+    }
+    while (m_inlineUsed > 0) {
+        const Owned& owned = m_inline[--m_inlineUsed];
+        owned.destroy(owned.object);
     }
 }

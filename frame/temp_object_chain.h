@@ -29,12 +29,20 @@ private:
         void* object = nullptr;
         void (*destroy)(void*) = nullptr;
     };
+    struct Node {
+        Node* older;
+        Owned owned;
+    };
     template <class T>
     static void DeleteAs(void* object) {
         delete static_cast<T*>(object);
     }
     void PushOwned(Owned owned);
 
-    CTempObjectChain* m_next = nullptr;
-    Owned m_current;
+    // The first objects of a callback are held in place, the rest in nodes,
+    // so that most callbacks allocate nothing for their temporaries.
+    static constexpr int kInlineCount = 8;
+    Owned m_inline[kInlineCount];
+    int m_inlineUsed = 0;
+    Node* m_newest = nullptr;
 };
