@@ -28,14 +28,14 @@ CDDObject* WithObject(CDDAttributeCalculation& component, int context, CDDObject
 
 // Labels and help texts are cleared first, then set.
 template <class Object>
-void SetLabelAndHelp(Object& object, const char* label, const char* help) {
+void SetLabelAndHelp(Object& object, RowText label, RowText help) {
     if (label) {
         object.putLabel("");
-        object.putLabel(label);
+        object.putLabel(label.ToText());
     }
     if (help) {
         object.putHelp("");
-        object.putHelp(help);
+        object.putHelp(help.ToText());
     }
 }
 
@@ -74,8 +74,8 @@ void AddEnumerators(RuleContext& rules, CDDType& type, const TypeRow& row) {
 void AddBitEnumerator(CDDType& type, const BitEnumeratorRow& entry) {
     static const CDDDefinition kNoMethod;
     CDDBitEnumerator bit(entry.bit);
-    bit.putDescription(entry.description);
-    bit.putHelp(entry.help);
+    bit.putDescription(entry.description.ToText());
+    bit.putHelp(entry.help.ToText());
     bit.putMethod(&kNoMethod);
     type.getBitEnumeratorSet()->Add(std::move(bit));
 }
@@ -90,8 +90,8 @@ void AddDedicatedValues(CDDType& type, const TypeRow& row) {
     type.getDedicatedValues()->Reserve(int(row.dedicatedValues.size()));
     for (const DedicatedValueRow& entry : row.dedicatedValues) {
         CDDDedicatedValue value(entry.value.ToVariant());
-        value.putDescription(entry.description);
-        value.putHelp(entry.help);
+        value.putDescription(entry.description.ToText());
+        value.putHelp(entry.help.ToText());
         type.getDedicatedValues()->Add(std::move(value));
     }
 }
@@ -209,11 +209,11 @@ CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initia
 
 }  // namespace
 
-void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help) {
+void AddEnumerator(CDDType& type, DDLong value, RowText description, RowText help) {
     CDDEnumerator enumerator;
     enumerator.putValue(value);
-    enumerator.putDescription(description);
-    enumerator.putHelp(help);
+    enumerator.putDescription(description.ToText());
+    enumerator.putHelp(help.ToText());
     type.getEnumeratorSet()->Add(std::move(enumerator));
 }
 
@@ -318,8 +318,8 @@ CDDObject* ApplyMethod(CDDAttributeCalculation& component, int context, CDDObjec
                                      method.putAccess(methodRow.access);
                                      rules.Component().ResetMethodClass(method.getClass());
                                      for (int code : methodRow.classes) method.getClass()->putClassInfo(code, true);
-                                     if (methodRow.label) method.putLabel(methodRow.label);
-                                     if (methodRow.help) method.putHelp(methodRow.help);
+                                     if (methodRow.label) method.putLabel(methodRow.label.ToText());
+                                     if (methodRow.help) method.putHelp(methodRow.help.ToText());
                                      IDDAttributeCalculation& self = rules.Component();
                                      method.putValidity(self.CalculateMethodValidity(rules.Context(), &method));
                                  });
@@ -333,10 +333,10 @@ CDDObject* ApplyCollection(CDDAttributeCalculation& component, int context, CDDO
             collection.setMemberSet(new CDDMemberSet);
             collection.getMemberSet()->Reserve(int(r.members.size()));
             for (const MemberRow& memberRow : r.members) {
-                CDDMember member(memberRow.name);
+                CDDMember member(memberRow.name.ToText());
                 member.putDefinition(rules.Definition(memberRow.item));
-                member.putDescription(memberRow.description);
-                member.putHelp(memberRow.help);
+                member.putDescription(memberRow.description.ToText());
+                member.putHelp(memberRow.help.ToText());
                 collection.getMemberSet()->Add(std::move(member));
             }
         });

@@ -27,7 +27,7 @@ void ApplyHandling(CDDAttributeCalculation& component, RuleContext& rules, CDDVa
                    const HandlingRow& handling);
 void ApplyType(RuleContext& rules, CDDVariable& variable, const TypeRow& type);
 // Adds one enumerator to the type's set, which keeps a copy.
-void AddEnumerator(CDDType& type, DDLong value, const char* description, const char* help);
+void AddEnumerator(CDDType& type, DDLong value, RowText description, RowText help);
 void ApplyUnit(RuleContext& rules, CDDVariable& variable, const UnitRow& unit);
 // The list to set, or null where the row leaves it unset.  Like every New/Make
 // helper it hands over a new object that the caller adopts at once.

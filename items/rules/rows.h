@@ -3,13 +3,37 @@
 // to shared rules by their names.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "rule_context.h"
 
 // ---------------------------------------------------------------- values
+
+// A text of a row, its length counted when the row is compiled, so that the
+// library's copy of it is made without scanning it again.  Reads as the
+// plain text pointer it holds (null: no text given).
+struct RowText {
+    const char* text = nullptr;
+    std::size_t length = 0;
+
+    constexpr RowText() = default;
+    constexpr RowText(const char* rowText) : text(rowText), length(Length(rowText)) {}  // NOLINT: rows use literals
+    constexpr operator const char*() const { return text; }  // NOLINT
+    // The library's text; the empty text where none is given.
+    CStrPP ToText() const { return text ? CStrPP(std::string(text, length)) : CStrPP(); }
+    operator CStrPP() const { return ToText(); }  // NOLINT
+
+private:
+    // The compiler's own count: constant in a constant row.  (The standard
+    // one, like any test of constant evaluation, makes GCC 12 refuse rows in
+    // nested lists.)
+    static constexpr std::size_t Length(const char* text) { return text ? __builtin_strlen(text) : 0; }
+};
+
 
 // A constant as the description writes it: of int, long, float, double or
 // text kind, or none at all.
@@ -33,8 +57,8 @@ constexpr Literal Text(const char* text) { return {Literal::TEXT, 0.0, text}; }
 
 struct EnumeratorRow {
     DDLong value;
-    const char* description;
-    const char* help = "";
+    RowText description;
+    RowText help = "";
     // null: always offered.  Consecutive entries with the same condition are
     // offered or left out together, on one evaluation.
     Condition presentIf = nullptr;
@@ -42,23 +66,23 @@ struct EnumeratorRow {
 
 struct BitEnumeratorRow {
     DDLong bit;
-    const char* description;
-    const char* help = "";
+    RowText description;
+    RowText help = "";
 };
 
 struct DedicatedValueRow {
     Literal value;
-    const char* description;
-    const char* help = "";
+    RowText description;
+    RowText help = "";
 };
 
 // A unit table's entry: the code a unit selector holds, the text a unit chain
 // sets, and the selector's enumerator texts.
 struct UnitEntry {
     int code;
-    const char* unit;
-    const char* description;
-    const char* help = "";
+    RowText unit;
+    RowText description;
+    RowText help = "";
 };
 
 // Range n of a type; a minimum or a maximum may be absent.
@@ -151,8 +175,8 @@ struct ActionListRow {
 };
 
 struct VariableRow {
-    const char* label;
-    const char* help = nullptr;  // null: the variable has no help text
+    RowText label;
+    RowText help = nullptr;  // null: the variable has no help text
     std::initializer_list<int> classes = {};
     HandlingRow handling = {};
     TypeRow type = {DD_TYPE_FLOAT};
@@ -206,8 +230,8 @@ struct MenuEntryRow {
 
 struct MenuRow {
     enumDDAccessType access = DD_ACCESS_ONLINE;
-    const char* label = nullptr;
-    const char* help = nullptr;
+    RowText label = nullptr;
+    RowText help = nullptr;
     std::initializer_list<MenuEntryRow> entries = {};
     ActionListRow preEdit = {};
     ActionListRow preWrite = {};
@@ -218,15 +242,15 @@ struct MenuRow {
 // ---------------------------------------------------------------- other kinds
 
 struct MemberRow {
-    const char* name;
+    RowText name;
     DDLong item;
-    const char* description = "";
-    const char* help = "";
+    RowText description = "";
+    RowText help = "";
 };
 
 struct CollectionRow {
-    const char* label = nullptr;
-    const char* help = nullptr;
+    RowText label = nullptr;
+    RowText help = nullptr;
     std::initializer_list<MemberRow> members = {};
 };
 
@@ -249,7 +273,7 @@ struct BlockRow {
 struct MethodRow {
     enumDDAccessType access = DD_ACCESS_ONLINE;
     std::initializer_list<int> classes = {};
-    const char* label = nullptr;
-    const char* help = nullptr;
+    RowText label = nullptr;
+    RowText help = nullptr;
     Condition validity = nullptr;
 };

@@ -10,7 +10,7 @@ bool SetUnitOfFirstMatch(CDDVariable& variable, const CDDCommonVariant* selector
     if (!selectorValue) return false;
     for (const UnitEntry& entry : table) {
         if (*selectorValue == CDDCommonVariant(entry.code)) {
-            variable.putConstantUnit(entry.unit);
+            variable.putConstantUnit(entry.unit.ToText());
             return true;
         }
     }
