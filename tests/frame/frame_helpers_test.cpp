@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Chains, TempObjectChainTest,
                                          ChainCase{"three", {1, 2, 3}, {3, 2, 1}},
                                          ChainCase{"null_last", {1, 2, 0}, {2, 1}},
                                          ChainCase{"null_replaced", {1, 0, 3}, {3, 1}},
-                                         ChainCase{"only_null", {0}, {}}),
+                                         ChainCase{"only_null", {0}, {}},
+                                         ChainCase{"more_than_a_callback_usually_holds",
+                                                   {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11},
+                                                   {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TempObjectChainTest, DeletesLibraryObjectsOfDifferentClasses) {

@@ -235,6 +235,62 @@ TEST(LibraryOwnership, ElementsAddedToAListAreCopiesIndependentOfTheCallers) {
     EXPECT_EQ(transactions.getItem(0)->getReply()->getItem(0)->getMask(), 0xFC);
 }
 
+// An element given by value is taken over whole, and the elements a set holds
+// keep their texts and parts when it grows past the room made for it.
+TEST(LibraryOwnership, ElementsGivenByValueAreTakenOverWithTheirParts) {
+    const CDDDefinition method = Def(4, "method_phys_factory_reset_params", DD_OBJECT_METHOD);
+    const std::string longText(100, 'x');  // beyond any in-place short text
+    CDDBitEnumeratorSet bits;
+    CDDMenuItemList entries;
+    CDDDataItemList data;
+    CDDMemberSet members;
+    bits.Reserve(1);
+    entries.Reserve(1);
+    data.Reserve(1);
+    members.Reserve(1);
+    constexpr int kCount = 5;
+    for (int i = 0; i < kCount; ++i) {
+        CDDBitEnumerator bit(i);
+        bit.putDescription(longText);
+        bit.putMethod(&method);
+        bits.Add(std::move(bit));
+        CDDMenuItem entry(&method);
+        entry.putHelp(longText);
+        entries.Add(std::move(entry));
+        CDDDataItem item;
+        item.getReference()->putDefinition(&method);
+        item.putMask(i);
+        data.Add(std::move(item));
+        CDDMember member(std::to_string(i));
+        member.putDefinition(&method);
+        member.putDescription(longText);
+        members.Add(std::move(member));
+    }
+    ASSERT_EQ(bits.getCount(), kCount);
+    ASSERT_EQ(entries.getCount(), kCount);
+    ASSERT_EQ(data.getCount(), kCount);
+    ASSERT_EQ(members.getCount(), kCount);
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(bits.getItem(i)->getBit(), i);
+        EXPECT_EQ(bits.getItem(i)->getDescription().str(), longText);
+        EXPECT_EQ(bits.getItem(i)->getMethod()->getName().str(), method.getName().str());
+        EXPECT_EQ(entries.getItem(i)->getHelp().str(), longText);
+        EXPECT_EQ(entries.getItem(i)->getDefinition()->getID(), 4);
+        EXPECT_EQ(data.getItem(i)->getMask(), i);
+        EXPECT_EQ(data.getItem(i)->getReference()->getDefinition()->getID(), 4);
+        EXPECT_EQ(members.getItemAt(i)->getName().str(), std::to_string(i));
+        EXPECT_EQ(members.getItemAt(i)->getDescription().str(), longText);
+        EXPECT_EQ(members.getItemAt(i)->getDefinition()->getID(), 4);
+    }
+    CDDTransaction transaction(3);
+    transaction.setRequest(new CDDDataItemList(std::move(data)));
+    CDDTransactionSet transactions;
+    transactions.Insert(std::move(transaction));
+    ASSERT_EQ(transactions.getCount(), 1);
+    EXPECT_EQ(transactions.getItem(0)->getNumber(), 3);
+    EXPECT_EQ(transactions.getItem(0)->getRequest()->getItem(kCount - 1)->getMask(), kCount - 1);
+}
+
 TEST(LibraryOwnership, VBCollectionCopiesNameAndValueInOrder) {
     CStrPP name("fValue");
     CDDCommonVariant value(2.5f);
