@@ -4,6 +4,9 @@
 #include "commands/command_tables.h"
 #include "frame/attribute_calculation.h"
 
+#include <string>
+#include <string_view>
+
 void CDDAttributeCalculation::CreateObjects() {
     if (!m_host || m_catalogueBuilt) return;
     m_catalogueBuilt = true;
@@ -29,6 +32,13 @@ void CDDAttributeCalculation::CreateObjects() {
     }
 }
 
+namespace {
+
+// The library's copy of an item name, whose length is known when compiled.
+CStrPP ItemName(std::string_view name) { return CStrPP(std::string(name)); }
+
+}  // namespace
+
 // Kinds this device description does not use.
 void CDDAttributeCalculation::CreateVariableListItems() {}
 void CDDAttributeCalculation::CreateConnectionItems() {}
@@ -38,14 +48,14 @@ void CDDAttributeCalculation::CreateRecordItems() {}
 void CDDAttributeCalculation::CreateResponseCodesItems() {}
 
 void CDDAttributeCalculation::CreateBlockItems() {
-#define DD_BLOCK(id, name) CreateBlock(CStrPP(#name), id);
+#define DD_BLOCK(id, name) CreateBlock(ItemName(#name), id);
 #include "catalogue/items.def"
 }
 
 void CDDAttributeCalculation::CreateVariableItems() {
     struct VariableItem {
         DDLong id;
-        const char* name;
+        std::string_view name;
         enumDDVariableType type;
         int classMask;
     };
@@ -53,14 +63,14 @@ void CDDAttributeCalculation::CreateVariableItems() {
 #define DD_VARIABLE(id, name, type, mask) {id, #name, enumDDVariableType(type), mask},
 #include "catalogue/items.def"
     };
-    for (const VariableItem& item : kVariables) CreateVariable(CStrPP(item.name), item.id, item.type, item.classMask);
+    for (const VariableItem& item : kVariables) CreateVariable(ItemName(item.name), item.id, item.type, item.classMask);
 }
 
 namespace {
 
 struct NamedItem {
     DDLong id;
-    const char* name;
+    std::string_view name;
 };
 
 constexpr NamedItem kCommands[] = {
@@ -76,27 +86,27 @@ constexpr NamedItem kMenus[] = {
 }  // namespace
 
 void CDDAttributeCalculation::CreateCommandItems() {
-    for (const NamedItem& item : kCommands) CreateCommand(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kCommands) CreateCommand(ItemName(item.name), item.id);
 }
 
 void CDDAttributeCalculation::CreateMenuItems() {
-    for (const NamedItem& item : kMenus) CreateMenu(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kMenus) CreateMenu(ItemName(item.name), item.id);
 }
 
 void CDDAttributeCalculation::CreateMethodItems() {
-#define DD_METHOD(id, name) CreateMethod(CStrPP(#name), id);
+#define DD_METHOD(id, name) CreateMethod(ItemName(#name), id);
 #include "catalogue/items.def"
 }
 
 void CDDAttributeCalculation::CreateCollectionItems() {
-#define DD_COLLECTION(id, name) CreateCollection(CStrPP(#name), id);
+#define DD_COLLECTION(id, name) CreateCollection(ItemName(#name), id);
 #include "catalogue/items.def"
 }
 
 // Refresh and unit relations share one list, in ascending ID.
 void CDDAttributeCalculation::CreateRelationItems() {
-#define DD_REFRESH(id, name) CreateRefresh(CStrPP(#name), id);
-#define DD_UNIT(id, name) CreateUnit(CStrPP(#name), id);
+#define DD_REFRESH(id, name) CreateRefresh(ItemName(#name), id);
+#define DD_UNIT(id, name) CreateUnit(ItemName(#name), id);
 #include "catalogue/items.def"
 }
 
@@ -153,9 +163,12 @@ void FillTransferSets(const CDDAttributeCalculation& calculation, DDLong command
 }  // namespace
 
 void CDDAttributeCalculation::RegisterCommandTransactions1() {
-    auto registerCommand = [this](DDLong id) {
+    // One pair of sets serves every command in turn: the host copies what it keeps.
+    CDDDefinitionSet request, reply;
+    auto registerCommand = [&](DDLong id) {
         CDDTransactionRef reference(0, Definition(id));
-        CDDDefinitionSet request, reply;
+        request.RemoveAll();
+        reply.RemoveAll();
         FillTransferSets(*this, id, request, reply);
         if (IDDObjectService* service = m_host->getObjectService()) service->putRequestDefinitions(&reference, &request);
         if (IDDObjectService* service = m_host->getObjectService()) service->putReplyDefinitions(&reference, &reply);

@@ -225,6 +225,7 @@ public:
     QLX_MEMBERWISE_COPY_AND_MOVE(CDDDefinitionSet)
     virtual ~CDDDefinitionSet() = default;
     void Insert(const CDDDefinition* definition);
+    void RemoveAll() { m_items.clear(); }
     void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const CDDDefinition* getItem(int index) const;
@@ -325,7 +326,7 @@ class QLX_LIBRARY_API CDDDedicatedValueSet : public CDDCopyingSet<CDDDedicatedVa
 class QLX_LIBRARY_API CDDType {
 public:
     explicit CDDType(enumDDVariableType type = DD_TYPE_FLOAT) : m_type(type) {}
-    CDDType(const CDDType&) = default;
+    QLX_MEMBERWISE_COPY_AND_MOVE(CDDType)
     virtual ~CDDType() = default;
 
     void putSize(int size) { m_size = size; }
