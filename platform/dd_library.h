@@ -6,6 +6,7 @@
 //   set...      adopts the object it gets (and deletes the one it held);
 //   Add/Insert  copy the element, the caller keeps (and deletes) its own;
 //               given an element by value (an rvalue) they take it over;
+//   Emplace     makes the element in the set from its constructor's arguments;
 //   Reserve     makes room for that many elements, so that adding them
 //               allocates once;
 //   get...      returns a part that the owner keeps.
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +93,7 @@ public:
     CStrPP() = default;
     CStrPP(const char* text);  // NOLINT: implicit, texts pass where strings are expected
     CStrPP(std::string text) : m_text(std::move(text)) {}  // NOLINT
+    explicit CStrPP(std::string_view text) : m_text(text) {}
     CStrPP(const CStrPP&) = default;
     CStrPP(CStrPP&&) noexcept = default;
     virtual ~CStrPP() = default;
@@ -245,6 +248,8 @@ class QLX_LIBRARY_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
     explicit CDDEnumerator(DDLong value) : m_value(value) {}
+    CDDEnumerator(DDLong value, std::string_view description, std::string_view help)
+        : m_value(value), m_description(description), m_help(help) {}
     QLX_MEMBERWISE_COPY_AND_MOVE(CDDEnumerator)
     virtual ~CDDEnumerator() = default;
     void putValue(DDLong value) { m_value = value; }
@@ -308,6 +313,11 @@ public:
     }
     // Takes over an element that the caller gives up.
     void Add(T&& element) { m_items.push_back(std::move(element)); }
+    // Adds an element made in place from the arguments of one of its constructors.
+    template <class... Parts>
+    void Emplace(Parts&&... parts) {
+        m_items.emplace_back(std::forward<Parts>(parts)...);
+    }
     void Reserve(int count) { m_items.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int getCount() const { return static_cast<int>(m_items.size()); }
     const T* getItem(int index) const {

@@ -210,11 +210,7 @@ CDDVariableDefinitionSet* NewDefinitionSet(const RuleContext& rules, std::initia
 }  // namespace
 
 void AddEnumerator(CDDType& type, DDLong value, RowText description, RowText help) {
-    CDDEnumerator enumerator;
-    enumerator.putValue(value);
-    enumerator.putDescription(description.ToText());
-    enumerator.putHelp(help.ToText());
-    type.getEnumeratorSet()->Add(std::move(enumerator));
+    type.getEnumeratorSet()->Emplace(value, description.View(), help.View());
 }
 
 void SetText(void (CDDVariable::*put)(CStrPP), CDDVariable& variable, const char* text) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "rule_context.h"
 
@@ -23,8 +24,9 @@ struct RowText {
     constexpr RowText() = default;
     constexpr RowText(const char* rowText) : text(rowText), length(Length(rowText)) {}  // NOLINT: rows use literals
     constexpr operator const char*() const { return text; }  // NOLINT
+    constexpr std::string_view View() const { return {text ? text : "", length}; }
     // The library's text; the empty text where none is given.
-    CStrPP ToText() const { return text ? CStrPP(std::string(text, length)) : CStrPP(); }
+    CStrPP ToText() const { return CStrPP(View()); }
     operator CStrPP() const { return ToText(); }  // NOLINT
 
 private:
