@@ -93,11 +93,6 @@ int CStrPP::strCompare(const char* text) const {
 
 // ---------------------------------------------------------------- CDDCommonVariant
 
-CDDCommonVariant::CDDCommonVariant(bool value) : m_kind(BOOL), m_bool(value) {}
-CDDCommonVariant::CDDCommonVariant(int value) : m_kind(INT), m_int(value) {}
-CDDCommonVariant::CDDCommonVariant(LongTag, DDLong value) : m_kind(LONG), m_long(value) {}
-CDDCommonVariant::CDDCommonVariant(float value) : m_kind(FLOAT), m_float(value) {}
-CDDCommonVariant::CDDCommonVariant(double value) : m_kind(DOUBLE), m_double(value) {}
 CDDCommonVariant::CDDCommonVariant(const char* text) : m_kind(TEXT), m_text(text ? text : "") {}
 CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : m_kind(TEXT), m_text(text.str()) {}
 CDDCommonVariant::CDDCommonVariant(DDLong* pointer) : m_kind(LONG_POINTER), m_pointer(pointer) {}

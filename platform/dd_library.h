@@ -132,13 +132,13 @@ public:
     enum Kind { EMPTY, BOOL, INT, LONG, FLOAT, DOUBLE, TEXT, LONG_POINTER };
 
     CDDCommonVariant() = default;
-    explicit CDDCommonVariant(bool value);
-    explicit CDDCommonVariant(int value);
+    explicit CDDCommonVariant(bool value) : m_kind(BOOL), m_bool(value) {}
+    explicit CDDCommonVariant(int value) : m_kind(INT), m_int(value) {}
     // A long value.  DDLong and int are one type here, so the kind is asked for by name.
     struct LongTag {};
-    CDDCommonVariant(LongTag, DDLong value);
-    explicit CDDCommonVariant(float value);
-    explicit CDDCommonVariant(double value);
+    CDDCommonVariant(LongTag, DDLong value) : m_kind(LONG), m_long(value) {}
+    explicit CDDCommonVariant(float value) : m_kind(FLOAT), m_float(value) {}
+    explicit CDDCommonVariant(double value) : m_kind(DOUBLE), m_double(value) {}
     explicit CDDCommonVariant(const char* text);
     explicit CDDCommonVariant(const CStrPP& text);
     explicit CDDCommonVariant(DDLong* pointer);  // a long pointer, kept as an address
