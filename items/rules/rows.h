@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "rule_context.h"
@@ -35,7 +34,6 @@ private:
     // nested lists.)
     static constexpr std::size_t Length(const char* text) { return text ? __builtin_strlen(text) : 0; }
 };
-
 
 // A constant as the description writes it: of int, long, float, double or
 // text kind, or none at all.
