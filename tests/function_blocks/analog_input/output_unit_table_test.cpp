@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -107,20 +106,26 @@ struct Segments {
     bool wellFormed = true;
 };
 
+bool IsTagLetter(char c) { return c >= 'a' && c <= 'z'; }
+
 Segments Split(const std::string& help) {
-    static const std::regex tag("( +)\\|([a-z][a-z])\\|");
     Segments segments;
     std::size_t textStart = 0;
     bool first = true;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), tag); it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        std::string text = help.substr(textStart, match.position(0) - textStart);
-        (first ? segments.english : segments.texts.emplace_back()) = text;
+    // A tag is "|xx|" with two small letters, behind one or more blanks.
+    for (std::size_t bar = help.find('|'); bar != std::string::npos; bar = help.find('|', bar + 1)) {
+        const bool tag = bar > textStart && help[bar - 1] == ' ' && bar + 3 < help.size() && help[bar + 3] == '|' &&
+                         IsTagLetter(help[bar + 1]) && IsTagLetter(help[bar + 2]);
+        if (!tag) continue;
+        std::size_t blanks = bar;
+        while (blanks > textStart && help[blanks - 1] == ' ') --blanks;
+        (first ? segments.english : segments.texts.emplace_back()) = help.substr(textStart, blanks - textStart);
         first = false;
-        if (match.length(1) == 3) ++segments.threeBlankTags;
-        else if (match.length(1) != 2) segments.wellFormed = false;
-        segments.tags.push_back(match.str(2));
-        textStart = match.position(0) + match.length(0);
+        if (bar - blanks == 3) ++segments.threeBlankTags;
+        else if (bar - blanks != 2) segments.wellFormed = false;
+        segments.tags.push_back(help.substr(bar + 1, 2));
+        bar += 3;
+        textStart = bar + 1;
     }
     (first ? segments.english : segments.texts.emplace_back()) = help.substr(textStart);
     if (segments.english.empty() || segments.english.front() == ' ') segments.wellFormed = false;
