@@ -1,6 +1,6 @@
 // What the device's access items and their tool-side copies share: the
-// access state's label and enumeration (every help text empty), and the
-// access code's label and four-digit type.
+// access state's label and type (its enumeration's help texts all empty), and
+// the access code's label and four-digit type.
 //
 // Include from item sources only, which hand their texts to the library in
 // Windows-1252.
@@ -16,6 +16,13 @@ inline constexpr EnumeratorRow kAccessStateEnumeration[] = {
     {kAccessCustomer, "ACCESS CUSTOMER|de|ZUGRIFF KUNDE|fr|ACCES UTILISAT.|it|ACCESSO UTENTE"},
     {kAccessService, "ACCESS SERVICE|de|ZUGRIFF SERVICE|fr|ACCES SERVICE|it|ACCESSO SERVICE"},
 };
+
+// Offline, before anything is read from the device, the tool has customer access.
+inline constexpr TypeRow kAccessStateType = {.code = DD_TYPE_ENUMERATED,
+                                             .size = 2,
+                                             .defaultValue = Int(kAccessCustomer),
+                                             .maxEnumIndex = 0,
+                                             .sharedEnumerators = kAccessStateEnumeration};
 
 inline constexpr const char* kAccessCodeLabel = "ACCESS CODE|de|CODE EINGABE|fr|ENTREE CODE|it|CODICE ACCESSO";
 

@@ -12,19 +12,9 @@
 #include "frame/attribute_calculation.h"
 #include "memory_host.h"
 #include "support/component.h"
+#include "support/listed_items.h"
 
 namespace {
-
-struct Item {
-    DDLong id;
-    const char* name;
-    enumDDObjectKind kind;
-};
-
-constexpr Item kItems[] = {
-#define DD_ITEM(id, name, kind) {id, #name, kind},
-#include "catalogue/items.def"
-};
 
 constexpr DDLong kVariableSetOrder[] = {
 #define DD_VARIABLE_SET(id) id,
@@ -42,11 +32,11 @@ int BuildRank(enumDDObjectKind kind) {
 }
 
 std::vector<std::string> ExpectedAddObjects() {
-    std::vector<Item> items(std::begin(kItems), std::end(kItems));
+    std::vector<ListedItem> items(std::begin(kListedItems), std::end(kListedItems));
     std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return BuildRank(a.kind) < BuildRank(b.kind); });
+                     [](const ListedItem& a, const ListedItem& b) { return BuildRank(a.kind) < BuildRank(b.kind); });
     std::vector<std::string> calls;
-    for (const Item& item : items) {
+    for (const ListedItem& item : items) {
         calls.push_back("getObjectService");
         calls.push_back("AddObject(" + std::to_string(item.id) + " " + item.name + ")");
     }
@@ -182,7 +172,7 @@ TEST_F(CatalogueBuildTest, EveryCommandHandsOverARequestAndAReplySetOnFreshFetch
     const std::vector<std::string> log = Log();
     const std::size_t first = 2 * 1871;
     std::vector<std::string> expected;
-    for (const Item& item : kItems) {
+    for (const ListedItem& item : kListedItems) {
         if (item.kind != DD_OBJECT_COMMAND) continue;
         const std::string command = std::to_string(item.id) + " " + item.name;
         // The command hands over its data items on one side, an empty set on the other.
@@ -239,7 +229,7 @@ TEST(CatalogueDefinitionTableTest, HoldsEveryItemsDefinitionUnderItsId) {
     CDDAttributeCalculation calculation;
     calculation.Init(&host);
     calculation.CreateObjects();
-    for (const Item& item : kItems) {
+    for (const ListedItem& item : kListedItems) {
         const CDDDefinition* definition = calculation.Definition(item.id);
         ASSERT_NE(definition, nullptr) << item.id;
         EXPECT_EQ(definition->getID(), item.id);
@@ -253,7 +243,7 @@ TEST(CatalogueDefinitionTableTest, HoldsEveryItemsDefinitionUnderItsId) {
 TEST(CatalogueDefinitionTableTest, WithoutAHostNothingIsBuilt) {
     CDDAttributeCalculation calculation;
     calculation.CreateObjects();
-    for (const Item& item : kItems) ASSERT_EQ(calculation.Definition(item.id), nullptr);
+    for (const ListedItem& item : kListedItems) ASSERT_EQ(calculation.Definition(item.id), nullptr);
 }
 
 }  // namespace

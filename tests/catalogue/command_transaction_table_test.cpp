@@ -16,30 +16,20 @@
 #include "memory_host.h"
 #include "support/commands.h"
 #include "support/component.h"
+#include "support/listed_items.h"
 
 namespace {
 
-struct Item {
-    DDLong id;
-    const char* name;
-    enumDDObjectKind kind;
-};
-
-constexpr Item kItems[] = {
-#define DD_ITEM(itemId, name, kind) {itemId, #name, kind},
-#include "catalogue/items.def"
-};
-
 std::vector<DDLong> CommandIds() {
     std::vector<DDLong> ids;
-    for (const Item& item : kItems)
+    for (const ListedItem& item : kListedItems)
         if (item.kind == DD_OBJECT_COMMAND) ids.push_back(item.id);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 std::string NameOf(DDLong id) {
-    for (const Item& item : kItems)
+    for (const ListedItem& item : kListedItems)
         if (item.id == id) return item.name;
     return "?";
 }

@@ -63,16 +63,11 @@ constexpr MethodRow post_edit_HMIPRIVATECODE_LOCAL = {
 constexpr MethodRow UpdatePrivateCode = {
     .access = DD_ACCESS_OFFLINE, .classes = {DD_CLASS_CONTAINED}, .label = kTransferLabel};
 
-// Offline, before anything is read from the device, the tool has customer access.
 constexpr VariableRow HMISTATELOCKING = {
     .label = kAccessStateLabel,
     .classes = {DD_CLASS_CONTAINED},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(kAccessCustomer),
-             .maxEnumIndex = 0,
-             .sharedEnumerators = kAccessStateEnumeration},
+    .type = kAccessStateType,
     .postRead = {.present = true, .methods = {id::post_read_HMISTATELOCKING}},
 };
 

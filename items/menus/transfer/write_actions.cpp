@@ -26,11 +26,7 @@ constexpr VariableRow HMISTATELOCKING_BACKUP = {
     .label = kAccessStateLabel,
     .classes = {DD_CLASS_LOCAL},
     .handling = kReadOnly,
-    .type = {.code = DD_TYPE_ENUMERATED,
-             .size = 2,
-             .defaultValue = Int(kAccessCustomer),
-             .maxEnumIndex = 0,
-             .sharedEnumerators = kAccessStateEnumeration},
+    .type = kAccessStateType,
     .postRead = {.present = true, .methods = {id::post_read_HMISTATELOCKING}},
 };
 
