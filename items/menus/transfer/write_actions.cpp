@@ -83,33 +83,24 @@ constexpr const char* kAbortMessage =
     "   |it|Interruzione dell'operazione\nprobabilmente dovuta ad impostazioni   incomplete."
     "  |es|Procedimiento interrumpido.\nEs posible que los ajustes no estén   completos.";
 
-// The access code that opens the access state the pre-write action saved:
-// none for a state outside the three.  The saved state is read as a float
-// and its whole part compared, so a value no integer holds matches nothing.
-bool AccessCodeOfSavedState(MethodRun& run, float& code) {
+// The access code that opens the access state the pre-write action saved.
+// The saved state is read as a float and its whole part compared; a state
+// outside the three (an unknown code, a value no integer holds) counts as
+// locked, so that the service code is never left open.
+float AccessCodeOfSavedState(MethodRun& run) {
     const double saved = std::trunc(double(GetFloatValue(run, id::HMISTATELOCKING_BACKUP)));
-    if (saved == kAccessLocked) {
-        code = 0.0f;
-    } else if (saved == kAccessCustomer) {
-        code = GetFloatValue(run, id::HMIPRIVATECODE);
-    } else if (saved == kAccessService) {
-        code = float(kServiceAccessCode);
-    } else {
-        return false;
-    }
-    return true;
+    if (saved == kAccessCustomer) return GetFloatValue(run, id::HMIPRIVATECODE);
+    if (saved == kAccessService) return float(kServiceAccessCode);
+    return 0.0f;
 }
 
 // Writes back the code of the saved state and saves it in the tool at once,
 // before anything can cancel, so that the service code stays behind neither
-// in the device nor in the tool.  Answers whether a code was written.
-bool WriteBackSavedAccessCode(MethodRun& run) {
-    float code = 0.0f;
-    if (!AccessCodeOfSavedState(run, code)) return false;
-    PutFloatValue(run, id::HMIACCESSCODE, code);
+// in the device nor in the tool.
+void WriteBackSavedAccessCode(MethodRun& run) {
+    PutFloatValue(run, id::HMIACCESSCODE, AccessCodeOfSavedState(run));
     run.Context().WriteCommand(run.Name(id::write_HMIACCESSCODE));
     run.Context().SaveValues();
-    return true;
 }
 
 // The clean-up of a pre-write action cancelled once the service code went
@@ -148,7 +139,8 @@ int CDDAttributeCalculation::MethodBody_Method_Write_to_Device_PostWriteActions(
                                                                                int parameter, bool abortFlag,
                                                                                IDDCalculationHost* host) {
     return RunMethod(*this, context, method, parameter, abortFlag, host, [](MethodRun& run) {
-        if (WriteBackSavedAccessCode(run)) run.CheckAbort();
+        WriteBackSavedAccessCode(run);
+        run.CheckAbort();
         run.ReadCommand(id::read_HMISTATELOCKING);
         run.ReadCommand(id::read_phys_write_locking);
     });

@@ -37,28 +37,43 @@ Calls Join(Calls head, const Calls& tail) {
 const Calls kAborted = {"ProcessAbort(0)", "putResult(-2)", "getResult"};
 
 // How the code of a saved state goes back: the builtins up to the write and
-// the save, without the check that follows.
+// the save, without the check that follows.  A state whose whole part is
+// none of the three counts as locked.
 Calls WriteBack(double savedState, float privateCode) {
     Calls calls = {"getFloatValue(HMISTATELOCKING_BACKUP)"};
     const double state = std::trunc(savedState);
-    std::string code;
-    if (state == 61954) {
-        code = "0";
-    } else if (state == 61955) {
+    std::string code = "0";
+    if (state == 61955) {
         calls.push_back("getFloatValue(HMIPRIVATECODE)");
         code = std::to_string(static_cast<int>(privateCode));
     } else if (state == 61956) {
         code = kServiceCodeText;
-    } else {
-        return calls;
     }
     return Join(calls, {"putFloatValue(HMIACCESSCODE, " + code + ")", "WriteCommand(write_HMIACCESSCODE)", "SaveValues"});
 }
 
-bool WritesBack(double savedState) {
-    const double state = std::trunc(savedState);
-    return state == 61954 || state == 61955 || state == 61956;
-}
+// Saved states, as the host may hold them, and the access code that goes
+// back for each: the three known states open what they name; any other code,
+// or a value no integer holds, locks.
+struct SavedStateCase {
+    CDDCommonVariant state;
+    float code;  // with the private code 4321
+};
+
+const SavedStateCase kSavedStates[] = {
+    {CDDCommonVariant(61954), 0.0f},
+    {CDDCommonVariant(61955), 4321.0f},
+    {CDDCommonVariant(61956), float(kServiceAccessCode)},
+    {CDDCommonVariant(0), 0.0f},
+    {CDDCommonVariant(1), 0.0f},
+    {CDDCommonVariant(61953), 0.0f},
+    {CDDCommonVariant(61957), 0.0f},
+    {CDDCommonVariant(65535), 0.0f},
+    {CDDCommonVariant(-1), 0.0f},
+    {CDDCommonVariant(2.5), 0.0f},
+    {CDDCommonVariant(1e30), 0.0f},
+    {CDDCommonVariant(std::nanf("")), 0.0f},
+};
 
 // ---------------------------------------------------------------- pre-write action
 
@@ -144,30 +159,26 @@ TEST(PreWriteActionTest, ProtectedDeviceKeepsStateBackupAndCodeUntouched) {
 }
 
 // A cancel after the service code went out closes the access again as the
-// post-write action would: the code of each saved state goes back, and
-// then the body ends with -2.
+// post-write action would: the code of each saved state goes back, unknown
+// states locking, before the body ends with -2.
 TEST(PreWriteActionTest, CancelAfterTheServiceCodeWritesBackTheSavedStatesCode) {
-    // The code the host holds after the cancel: the one written back and
-    // saved; none where nothing goes back, as the service code was never saved.
-    const std::pair<double, std::optional<CDDCommonVariant>> codeOfState[] = {
-        {61954.0, CDDCommonVariant(0.0f)},
-        {61955.0, CDDCommonVariant(4321.0f)},
-        {61956.0, CDDCommonVariant(float(kServiceAccessCode))},
-        {0.0, std::nullopt}};
-    for (const auto& [state, codeLeft] : codeOfState) {
-        Device device;
-        device.Set("phys_hw_write_protection", CDDCommonVariant(0));
-        device.Set("HMISTATELOCKING", CDDCommonVariant(state));
-        device.Set("HMIPRIVATECODE", CDDCommonVariant(4321.0f));
-        device.host().script().abortAtCancellable = 4;  // the write of the service code
-        EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions), -2) << state;
-        const Calls calls = device.Calls();
-        const Calls expectedTail = Join(WriteBack(state, 4321), kAborted);
-        ASSERT_GE(calls.size(), expectedTail.size());
-        EXPECT_EQ(Calls(calls.end() - static_cast<long>(expectedTail.size()), calls.end()), expectedTail)
-            << state << "\n" << device.host().log().text();
-        EXPECT_EQ(device.host().log().count("WriteCommand"), WritesBack(state) ? 2u : 1u) << state;
-        EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), codeLeft) << state;
+    for (const SavedStateCase& c : kSavedStates) {
+        const double state = c.state.getDouble();
+        for (int abortAt : {4, 5, 6}) {  // the write of the service code and the two reads after it
+            Device device;
+            device.Set("phys_hw_write_protection", CDDCommonVariant(0));
+            device.Set("HMISTATELOCKING", c.state);
+            device.Set("HMIPRIVATECODE", CDDCommonVariant(4321.0f));
+            device.host().script().abortAtCancellable = abortAt;
+            EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PreWriteActions), -2) << state;
+            const Calls calls = device.Calls();
+            const Calls expectedTail = Join(WriteBack(state, 4321), kAborted);
+            ASSERT_GE(calls.size(), expectedTail.size());
+            EXPECT_EQ(Calls(calls.end() - static_cast<long>(expectedTail.size()), calls.end()), expectedTail)
+                << state << " abort at " << abortAt << "\n" << device.host().log().text();
+            EXPECT_EQ(device.host().log().count("WriteCommand"), 2u) << state;
+            EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), CDDCommonVariant(c.code)) << state << " " << abortAt;
+        }
     }
 }
 
@@ -182,12 +193,10 @@ struct PostWriteCase {
 Calls ExpectedPostWrite(const PostWriteCase& c, float privateCode) {
     Calls calls = Join({"CreateMethodContext", "Begin(1841 Method_Write_to_Device_PostWriteActions, 0)"},
                        WriteBack(c.savedState, privateCode));
-    int cancellable = WritesBack(c.savedState) ? 1 : 0;
+    int cancellable = 1;
     auto leaves = [&] { return c.abortAt != 0 && cancellable >= c.abortAt && !c.abortFlag; };
-    if (cancellable == 1) {
-        calls.push_back("isAborted");
-        if (leaves()) return Join(calls, kAborted);
-    }
+    calls.push_back("isAborted");
+    if (leaves()) return Join(calls, kAborted);
     for (const char* read : {"ReadCommand(read_HMISTATELOCKING)", "ReadCommand(read_phys_write_locking)"}) {
         calls.insert(calls.end(), {read, "isAborted"});
         ++cancellable;
@@ -199,7 +208,7 @@ Calls ExpectedPostWrite(const PostWriteCase& c, float privateCode) {
 
 TEST(PostWriteActionTest, BySavedStateAbortFlagAndAbortPoint) {
     // Saved states whose whole part is one of the three codes write that
-    // state's code back; any other writes nothing.
+    // state's code back; any other writes the code of a locked device.
     for (double state : {61954.0, 61955.0, 61956.0, 61955.5, 0.0, 61957.0, -61954.5, 1e30}) {
         for (int abortAt : {0, 1, 2, 3}) {
             for (bool abortFlag : {false, true}) {
@@ -208,8 +217,7 @@ TEST(PostWriteActionTest, BySavedStateAbortFlagAndAbortPoint) {
                 device.Set("HMISTATELOCKING_BACKUP", CDDCommonVariant(float(state)));
                 device.Set("HMIPRIVATECODE", CDDCommonVariant(815.0f));
                 device.host().script().abortAtCancellable = abortAt;
-                const int cancellables = WritesBack(state) ? 3 : 2;
-                const bool aborted = abortAt != 0 && abortAt <= cancellables && !abortFlag;
+                const bool aborted = abortAt != 0 && !abortFlag;
                 EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PostWriteActions, abortFlag), aborted ? -2 : 0)
                     << state << " " << abortAt << " " << abortFlag;
                 EXPECT_EQ(device.Calls(), ExpectedPostWrite(c, 815))
@@ -218,6 +226,21 @@ TEST(PostWriteActionTest, BySavedStateAbortFlagAndAbortPoint) {
                 EXPECT_EQ(device.host().openMethodContexts(), 0);
             }
         }
+    }
+}
+
+TEST(PostWriteActionTest, EverySavedStateLeavesItsCodeInTheHostAndTheDevice) {
+    for (const SavedStateCase& c : kSavedStates) {
+        Device device;
+        device.Set("HMISTATELOCKING_BACKUP", c.state);
+        device.Set("HMIPRIVATECODE", CDDCommonVariant(4321.0f));
+        device.Set("HMIACCESSCODE", CDDCommonVariant(float(kServiceAccessCode)));
+        EXPECT_EQ(device.Execute(id::Method_Write_to_Device_PostWriteActions), 0);
+        const std::string put = device.host().log().compactOf({"putFloatValue"}, HostCallLog::Results::HIDE).at(0);
+        EXPECT_EQ(put, "putFloatValue(HMIACCESSCODE, " + std::to_string(static_cast<int>(c.code)) + ")")
+            << c.state.getDouble();
+        EXPECT_EQ(device.host().log().count("WriteCommand"), 1u) << c.state.getDouble();
+        EXPECT_EQ(HeldByHost(device, "HMIACCESSCODE"), CDDCommonVariant(c.code)) << c.state.getDouble();
     }
 }
 
