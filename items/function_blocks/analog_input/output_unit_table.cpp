@@ -754,7 +754,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "Pounds per square inch gauge; referenced to ambient pressure"
      "  |de|Pfund pro Quadratzoll relativ; bezogen auf Umgebungsdruck"
      "  |fr|Livres par pouce carré relatif ; rapporté à la pression ambiante"
-     "  |it|Libbre per pollice quadrato relativo; riferito alla pressione ambiente"
+     "  |it|Libbre per pollice quadrato; pressione relativa riferita alla pressione ambiente"
      "  |es|Libras/pulgada cuadrada manométrica; referidas a la presión ambiente"},
     {1144, "g/cm²",
      "Grams per square centimeter"
@@ -1796,13 +1796,13 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "  |es|Por ciento"},
     {1343, "% sol/wt",
      "Percent solids by weight"
-     "  |de|Prozent Feststoff nach Gewicht"
+     "  |de|Gewichtsprozent Feststoff"
      "  |fr|Pourcentage de matières solides en poids"
      "  |it|Percentuale di solidi in peso"
      "  |es|Porcentaje de sólidos en peso"},
     {1344, "% sol/vol",
      "Percent solids by volume"
-     "  |de|Prozent Feststoff nach Volumen"
+     "  |de|Volumenprozent Feststoff"
      "  |fr|Pourcentage de matières solides en volume"
      "  |it|Percentuale di solidi in volume"
      "  |es|Porcentaje de sólidos en volumen"},
@@ -2257,7 +2257,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
     // pH, proportion, sugar and alcohol scales and a density unit
     {1422, "pH",
      "pH value; acidity or alkalinity"
-     "  |de|pH-Wert; Säure- oder Basengehalt"
+     "  |de|pH-Wert; Säuregrad oder Alkalität"
      "  |fr|Valeur pH ; acidité ou alcalinité"
      "  |it|Valore pH; acidità o alcalinità"
      "  |es|Valor pH; acidez o alcalinidad"},
@@ -2502,7 +2502,7 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "  |es|Kilogalones US por día"},
     {1463, "µImpGal/s",
      "Micro imperial gallon per second"
-     "  |de|Mikro-imperiale Gallonen pro Sekunde"
+     "  |de|Imperiale Mikrogallonen pro Sekunde"
      "  |fr|Microgallons impériaux par seconde"
      "  |it|Microgalloni imperiali al secondo"
      "  |es|Microgalones imperiales por segundo"},
@@ -2543,13 +2543,13 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "  |es|Megagalones imperiales por minuto"},
     {1471, "µImpGal/h",
      "Micro imperial gallon per hour"
-     "  |de|Mikro-imperiale Gallonen pro Stunde"
+     "  |de|Imperiale Mikrogallonen pro Stunde"
      "  |fr|Microgallons impériaux par heure"
      "  |it|Microgalloni imperiali all'ora"
      "  |es|Microgalones imperiales por hora"},
     {1472, "mImpGal/h",
      "Milli imperial gallon per hour"
-     "  |de|Milli-imperiale Gallonen pro Stunde"
+     "  |de|Imperiale Milligallonen pro Stunde"
      "  |fr|Milligallons impériaux par heure"
      "  |it|Milligalloni imperiali all'ora"
      "  |es|Miligalones imperiales por hora"},
@@ -2570,13 +2570,13 @@ const EnumeratorRow OutputUnitTable[kOutputUnitCount] = {
      "  |es|Microgalones imperiales por día"},
     {1476, "mImpGal/d",
      "Milli imperial gallon per day"
-     "  |de|Milli-imperiale Gallonen pro Tag"
+     "  |de|Imperiale Milligallonen pro Tag"
      "  |fr|Milligallons impériaux par jour"
      "  |it|Milligalloni imperiali al giorno"
      "  |es|Miligalones imperiales por día"},
     {1477, "kImpGal/d",
      "Kilo imperial gallon per day"
-     "  |de|Kilo-imperiale Gallonen pro Tag"
+     "  |de|Imperiale Kilogallonen pro Tag"
      "  |fr|Kilogallons impériaux par jour"
      "  |it|Chilogalloni imperiali al giorno"
      "  |es|Kilogalones imperiales por día"},
