@@ -182,11 +182,11 @@ std::vector<std::string> HandOversOf(void (*path)(IDDCalculationHost&)) {
     return HandOverRecord(host);
 }
 
-// Counts what one run of `path` hands a recording host, and whether that is
-// call for call what the catalogue build hands it.
-void HandOvers(benchmark::State& state, void (*path)(IDDCalculationHost&)) {
+// Counts what the floor hands a recording host, and whether that is call for
+// call what the catalogue build hands it.
+void HandOvers(benchmark::State& state) {
     MemoryHost host;
-    for (auto _ : state) path(host);
+    for (auto _ : state) BuildFloor(host);
     MemoryObjectStore& objects = host.objects();
     state.counters["objects"] = double(host.log().count("AddObject"));
     state.counters["request_sets"] = double(objects.requestSets.size());
@@ -202,8 +202,7 @@ void HandOvers(benchmark::State& state, void (*path)(IDDCalculationHost&)) {
 BENCHMARK(CatalogueBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DirectFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildToFloorRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HandOvers, build, BuildCatalogue)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HandOvers, floor, BuildFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandOvers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

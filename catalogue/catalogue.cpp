@@ -4,7 +4,6 @@
 #include "commands/command_tables.h"
 #include "frame/attribute_calculation.h"
 
-#include <string>
 #include <string_view>
 
 void CDDAttributeCalculation::CreateObjects() {
@@ -35,7 +34,7 @@ void CDDAttributeCalculation::CreateObjects() {
 namespace {
 
 // The library's copy of an item name, whose length is known when compiled.
-CStrPP ItemName(std::string_view name) { return CStrPP(std::string(name)); }
+CStrPP ItemName(std::string_view name) { return CStrPP(name); }
 
 }  // namespace
 

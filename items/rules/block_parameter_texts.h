@@ -253,7 +253,6 @@ inline constexpr ItemTexts kDisabledStateAlarmSum = {
             "  |it|Allarme cumulativo per stato di allarme DISATTIVATO."
             "  |es|Alarma agrupada para el status de alarma DESACTIVADA."};
 
-// The two entries every alarm sum offers.
 // The help of every unit selector that shows the unit of a value and its scale.
 inline constexpr const char* kEngineeringUnitHelp =
     "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit."
@@ -262,6 +261,7 @@ inline constexpr const char* kEngineeringUnitHelp =
     "  |it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione."
     "  |es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite inferior y límite superior del rango   de medida.";
 
+// The two entries every alarm sum offers.
 inline constexpr const char* kNoAlarmText = "No Alarm"
                                             "  |de|Kein Alarm"
                                             "  |fr|Pas d'alarme"
